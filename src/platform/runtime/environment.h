@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/device_info.h"
+
+namespace oblanto {
+
+/// The one seam to the device: all that a simulator or a test replaces.
+struct Environment {
+    std::shared_ptr<Clock> clock;
+    DeviceInfo device;
+
+    /// The application storage directory.
+    QString storageDirectory;
+    /// The configuration document.
+    QString configFile = ":/assets/config.xml";
+    /// Certificates (PEM) to trust beside the system's.
+    QByteArray trustedCertificates;
+
+    /// The bytes that can still be written to the storage directory.
+    std::function<qint64()> freeSpace;
+    /// Hands an address to the system's browser or mail program; false if it refused.
+    std::function<bool(const QUrl&)> launchUrl;
+};
+
+}  // namespace oblanto

@@ -1,0 +1,77 @@
+#include "scenario.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace oblanto::bench {
+namespace {
+
+Rows& rows() {
+    static Rows measured;
+    return measured;
+}
+
+double statusMegabytes(const QString& field) {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QRegularExpression(field + R"(:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() /
+           1024;
+}
+
+}  // namespace
+
+Scenario::Scenario(const char* name, Rows (*measure)()) {
+    benchmark::RegisterBenchmark(name,
+                                 [measure](benchmark::State& state) {
+                                     while (state.KeepRunning()) {
+                                         std::ranges::copy(measure(), std::back_inserter(rows()));
+                                     }
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+}
+
+const Rows& measuredRows() {
+    return rows();
+}
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double medianMillisecondsOf(int runs, const std::function<void()>& work) {
+    std::vector<double> samples(runs);
+    std::ranges::generate(samples, [&] { return millisecondsOf(work); });
+    return percentile(std::move(samples), 0.5);
+}
+
+double percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size())));
+    return samples.at(std::max<std::size_t>(rank, 1) - 1);
+}
+
+double residentMegabytes() {
+    return statusMegabytes("VmRSS");
+}
+
+double peakMegabytes() {
+    return statusMegabytes("VmHWM");
+}
+
+void resetPeakMemory() {
+    malloc_trim(0);
+    QFile references("/proc/self/clear_refs");
+    references.open(QIODevice::WriteOnly);
+    references.write("5");
+}
+
+}  // namespace oblanto::bench

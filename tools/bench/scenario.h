@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace oblanto::bench {
+
+/// One line of the table: our figure against a floor that was measured in the same run.
+struct Row {
+    enum class Goal { AtMost, AtLeast };
+
+    QString name;
+    QString unit;
+    double ours = 0;
+    /// For a goal that is a plain limit (a frame's 16.7 ms, no ticks at all) the floor is that limit.
+    double floor = 0;
+    /// The goal for `ours / floor`.
+    double ratio = 1;
+    Goal goal = Goal::AtMost;
+
+    [[nodiscard]] bool met() const {
+        return goal == Goal::AtMost ? ours <= floor * ratio : ours >= floor * ratio;
+    }
+};
+
+using Rows = std::vector<Row>;
+
+/// Registers a measurement under a name that --benchmark_filter can pick. Define one at namespace scope:
+///
+///     const Scenario frames("display/frame", [] { return Rows{...}; });
+struct Scenario {
+    Scenario(const char* name, Rows (*measure)());
+};
+
+/// The rows of all scenarios that have run.
+[[nodiscard]] const Rows& measuredRows();
+
+/// The wall-clock time of one call, in milliseconds.
+[[nodiscard]] double millisecondsOf(const std::function<void()>& work);
+
+/// The median wall-clock time of `runs` calls, in milliseconds.
+[[nodiscard]] double medianMillisecondsOf(int runs, const std::function<void()>& work);
+
+/// The value that `share` (0 to 1) of the samples don't exceed.
+[[nodiscard]] double percentile(std::vector<double> samples, double share);
+
+/// The process's resident memory in MB: now, and at its highest since `resetPeakMemory`.
+[[nodiscard]] double residentMegabytes();
+[[nodiscard]] double peakMegabytes();
+void resetPeakMemory();
+
+}  // namespace oblanto::bench
