@@ -28,6 +28,9 @@ struct DeviceInfo {
     QStringList languages;
     /// One for each network interface, in the system's order; empty where an interface has none.
     QStringList hardwareAddresses;
+
+    /// One line for the log. It leaves out the hardware addresses, which identify the device.
+    [[nodiscard]] QString summary() const;
 };
 
 }  // namespace oblanto

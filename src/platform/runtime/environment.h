@@ -11,6 +11,8 @@
 
 namespace oblanto {
 
+class Keyring;
+
 /// The one seam to the device: all that a simulator or a test replaces.
 struct Environment {
     std::shared_ptr<Clock> clock;
@@ -22,6 +24,8 @@ struct Environment {
     QString configFile = ":/assets/config.xml";
     /// Certificates (PEM) to trust beside the system's.
     QByteArray trustedCertificates;
+    /// Behind the protected storage. Without one, every write is refused.
+    std::shared_ptr<Keyring> keyring;
 
     /// The bytes that can still be written to the storage directory.
     std::function<qint64()> freeSpace;

@@ -35,6 +35,7 @@ SimulatedDevice::SimulatedDevice(DeviceModel model)
     : environment_{.clock = clock_,
                    .device = deviceInfoOf(model),
                    .storageDirectory = storage_.path(),
+                   .keyring = keyring_,
                    .freeSpace = [this] { return freeSpace_; },
                    .launchUrl =
                        [this](const QUrl& url) {

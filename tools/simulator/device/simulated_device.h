@@ -10,6 +10,7 @@
 #include "platform/runtime/runtime.h"
 #include "simulator/device/device_models.h"
 #include "simulator/device/manual_clock.h"
+#include "simulator/device/memory_keyring.h"
 
 namespace oblanto::sim {
 
@@ -28,6 +29,7 @@ public:
     void restartAs(DeviceModel model);
 
     [[nodiscard]] ManualClock& clock() { return *clock_; }
+    [[nodiscard]] MemoryKeyring& keyring() { return *keyring_; }
 
     /// Finishes the workers' jobs and runs what is due now, without letting time pass.
     void settle();
@@ -58,6 +60,7 @@ protected:
 private:
     QTemporaryDir storage_;
     std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+    std::shared_ptr<MemoryKeyring> keyring_ = std::make_shared<MemoryKeyring>();
     qint64 freeSpace_ = qint64{1} << 36;
     QList<QUrl> launchedUrls_;
     Environment environment_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/runtime/error.h"
+
+namespace oblanto {
+
+/// Where the device keeps the app's secrets between runs. The app uses it through `ProtectedStorage`.
+class Keyring {
+public:
+    using Items = QMap<QString, QByteArray>;
+    /// Told why the keyring refused, if it did.
+    using Done = std::function<void(const std::optional<ErrorEvent>& refusal)>;
+
+    virtual ~Keyring() = default;
+
+    /// What the keyring holds.
+    [[nodiscard]] virtual Items items() const = 0;
+
+    /// Replaces all items. Calls take effect in order; `done` may be called before this returns.
+    virtual void store(const Items& items, Done done) = 0;
+};
+
+}  // namespace oblanto
