@@ -1,0 +1,90 @@
+#include "foundation/async/deferred_dispatcher.h"
+
+#include "support/device_test.h"
+
+namespace oblanto {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pointee;
+
+struct DeferredDispatcherTest : DeviceTest {
+    Signal<int> complete;
+    Signal<const ErrorEvent&> ioError;
+    DeferredDispatcher<int> dispatcher;
+};
+
+TEST_F(DeferredDispatcherTest, TheFirstEventSettlesItAndItStopsListening) {
+    QStringList calls;
+    dispatcher.resolveOn(complete).rejectOn(ioError).rejectAfter(1s).whenDone([&] { calls << "done"; });
+    dispatcher.promise().thenFinally([&] { calls << "listener"; });
+
+    complete.dispatch(1);
+    ioError.dispatch({"late"});
+    advance(2s);
+
+    EXPECT_THAT(dispatcher.promise().outcome(), Pointee(std::tuple(1)));
+    EXPECT_EQ(dispatcher.state(), DispatcherState::RESOLVED);
+    EXPECT_THAT(calls, ElementsAre("listener", "done"));
+    EXPECT_FALSE(complete.hasListeners() || ioError.hasListeners());
+}
+
+TEST_F(DeferredDispatcherTest, OnlyTheLatestTimeOutRuns) {
+    const auto promise = dispatcher.resolveOn(complete).rejectAfter(10ms).rejectAfter(100ms).promise();
+    advance(99ms);
+    EXPECT_TRUE(promise.pending());
+    advance(1ms);
+    ASSERT_TRUE(promise.fault());
+    EXPECT_TRUE(promise.fault()->has<AsyncTimeoutEvent>());
+    EXPECT_EQ(promise.fault()->toString(), "Operation timed out");
+}
+
+TEST_F(DeferredDispatcherTest, AProcessorThatThrowsRejects) {
+    dispatcher.resolveOn(complete, [](int) -> int { throw Error("unreadable"); });
+    complete.dispatch(1);
+    EXPECT_EQ(dispatcher.state(), DispatcherState::REJECTED);
+    EXPECT_EQ(dispatcher.promise().fault()->toString(), "unreadable");
+}
+
+TEST_F(DeferredDispatcherTest, ShortCircuitsSettleOnTheNextTickAndOnlyARejectionStopsTheOperation) {
+    int started = 0;
+    DeferredDispatcher<> known;
+    const auto resolved = known.resolveIf(true).run([&] { ++started; });
+    const auto rejected = dispatcher.rejectIf(true, "no input").run([&] { started += 10; });
+    EXPECT_TRUE(resolved.pending() && rejected.pending());
+
+    settle();
+
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(resolved.state(), PromiseState::RESOLVED);
+    EXPECT_EQ(rejected.fault()->find<AsyncShortCircuitEvent>()->reason, "no input");
+}
+
+TEST_F(DeferredDispatcherTest, ADetainedResultWaitsForRelease) {
+    Signal<int> progress;
+    dispatcher.detain()
+        .processOn(progress, [](int step, const auto& sum) { return step + (sum ? std::get<0>(*sum) : 0); })
+        .resolveOn(complete, [&](int last) { return last + std::get<0>(*dispatcher.outcome()); });
+    progress.dispatch(1);
+    progress.dispatch(2);
+    complete.dispatch(4);
+    EXPECT_TRUE(dispatcher.promise().pending());
+
+    dispatcher.release();
+
+    EXPECT_THAT(dispatcher.promise().outcome(), Pointee(std::tuple(7)));
+}
+
+TEST_F(DeferredDispatcherTest, MayBeReplacedWhilePendingOrFromItsOwnListener) {
+    const auto abandoned = dispatcher.resolveOn(complete).rejectAfter(1s).promise();
+    dispatcher = {};
+    EXPECT_EQ(abandoned.state(), PromiseState::ABORTED);
+
+    dispatcher.resolveOn(complete).whenDone([] { FAIL(); }).promise().fullfills([&] { dispatcher = {}; });
+    complete.dispatch(1);
+    advance(2s);
+    EXPECT_TRUE(dispatcher.promise().pending());
+}
+
+}  // namespace
+}  // namespace oblanto
