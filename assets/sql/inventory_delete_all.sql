@@ -1,0 +1,2 @@
+DELETE FROM Inventory;
+DELETE FROM Pages;

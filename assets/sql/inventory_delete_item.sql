@@ -1,0 +1,2 @@
+DELETE FROM Inventory WHERE key = @key;
+DELETE FROM Pages WHERE inventorykey = @key;

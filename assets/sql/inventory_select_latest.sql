@@ -1,0 +1,4 @@
+SELECT key, title, issue, year, date, status, modified, remotestatus, bundlesize, documentpath, documenttitle
+FROM Inventory
+ORDER BY date DESC
+LIMIT 10;

@@ -1,0 +1,1 @@
+DELETE FROM Pages WHERE inventorykey = @key;

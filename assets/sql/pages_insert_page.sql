@@ -1,0 +1,2 @@
+INSERT INTO Pages (inventorykey, file, pagenumber, text)
+VALUES (@key, @file, @pageindex, @text);
