@@ -1,0 +1,98 @@
+#include "platform/text/typeset_text.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/fonts.h"
+
+namespace oblanto {
+
+namespace {
+
+/// Wider than any line, and well inside Qt's fixed-point range.
+constexpr double kUnboundedWidth = 1 << 22;
+
+Qt::Alignment alignmentOf(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center: return Qt::AlignHCenter;
+        case TextAlign::Right: return Qt::AlignRight;
+        case TextAlign::Justify: return Qt::AlignJustify;
+        case TextAlign::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QList<QTextLayout::FormatRange> formatRangesOf(const StyledText& text) {
+    QList<QTextLayout::FormatRange> ranges;
+    for (const StyledText::Span& span : text.spans) {
+        QTextCharFormat format;
+        format.setFontWeight(span.style.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(span.style.italic);
+        format.setFontUnderline(span.style.underline);
+        ranges.append({span.start, span.length, format});
+    }
+    return ranges;
+}
+
+/// Puts the lines one below the other, on whole pixels, and returns the size that they fill.
+QSizeF breakLines(QTextLayout& layout, double width) {
+    QSizeF size(0, 0);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, size.height()});
+        size = {std::max(size.width(), std::ceil(line.naturalTextWidth())),
+                size.height() + std::ceil(line.height())};
+    }
+    layout.endLayout();
+    return size;
+}
+
+}  // namespace
+
+TypesetText::TypesetText(const StyledText& text, const TextFormat& format, QFont::HintingPreference hinting,
+                         std::optional<double> wrapWidth) {
+    QFont font = fontOf(format);
+    font.setHintingPreference(hinting);
+    QTextOption option(alignmentOf(format.align));
+    option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+
+    QTextLayout layout(QString(text.text).replace('\n', QChar::LineSeparator), font);
+    layout.setCacheEnabled(true);
+    layout.setTextOption(option);
+    layout.setFormats(formatRangesOf(text));
+    size_ = breakLines(layout, wrapWidth.value_or(kUnboundedWidth));
+    if (!wrapWidth && format.align != TextAlign::Left) {
+        breakLines(layout, size_.width());
+    }
+    numLines_ = layout.lineCount();
+
+    const QRgb color = format.color.value_or(TextFormat::kDefaultColor);
+    for (const StyledText::Span& span : text.spans) {
+        const int last = layout.lineForTextPosition(span.start + span.length - 1).lineNumber();
+        for (int line = layout.lineForTextPosition(span.start).lineNumber(); line <= last; ++line) {
+            for (const QGlyphRun& glyphs : layout.lineAt(line).glyphRuns(span.start, span.length)) {
+                runs_.push_back({glyphs, QColor(span.style.color.value_or(color)), span.link});
+            }
+        }
+    }
+}
+
+QString TypesetText::linkAt(QPointF point) const {
+    const auto found = std::ranges::find_if(runs_, [&](const Run& run) {
+        return !run.link.isEmpty() && run.glyphs.boundingRect().contains(point);
+    });
+    return found == runs_.end() ? QString() : found->link;
+}
+
+void TypesetText::paint(QPainter& painter) const {
+    for (const Run& run : runs_) {
+        painter.setPen(run.color);
+        painter.drawGlyphRun({}, run.glyphs);
+    }
+}
+
+}  // namespace oblanto

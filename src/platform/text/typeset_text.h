@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QRectF>
+#include <optional>
+#include <vector>
+
+#include "platform/text/styled_text.h"
+#include "platform/text/text_format.h"
+
+class QPainter;
+
+namespace oblanto {
+
+/// A text broken into lines and turned into positioned glyphs, so that painting it again, at any scale, does
+/// no layout work. Its origin is the top left corner of its first line.
+class TypesetText {
+public:
+    /// With a `wrapWidth`, lines break there and are aligned within it; without, within the longest line.
+    TypesetText(const StyledText& text, const TextFormat& format, QFont::HintingPreference hinting,
+                std::optional<double> wrapWidth);
+
+    /// The width of the longest line and the height of all lines, in whole pixels.
+    [[nodiscard]] QSizeF size() const { return size_; }
+    [[nodiscard]] int numLines() const { return numLines_; }
+
+    /// The address of the link at `point`, or empty.
+    [[nodiscard]] QString linkAt(QPointF point) const;
+
+    void paint(QPainter& painter) const;
+
+private:
+    struct Run {
+        QGlyphRun glyphs;
+        QColor color;
+        QString link;
+    };
+
+    std::vector<Run> runs_;
+    QSizeF size_{0, 0};
+    int numLines_ = 0;
+};
+
+}  // namespace oblanto
