@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include "platform/runtime/error.h"
+#include "platform/signals/signal.h"
+
+namespace oblanto {
+
+/// Whether `bytes` begin like a picture that can be decoded. It reads the header only.
+[[nodiscard]] bool isPicture(const QByteArray& bytes);
+
+/// Turns the bytes of a JPEG, PNG or GIF file into an image that is ready to paint, off the main thread.
+///
+/// Anything else is an error, and so is a picture above the size limit. Of an animation only the first frame
+/// is read. Destroying the decoder cancels its work; its own listeners may do so.
+class ImageDecoder {
+public:
+    static constexpr int kMaxSide = 16384;
+    static constexpr qint64 kMaxPixels = 50'000'000;
+
+    /// Ends with one `complete` or one `ioError`, never inside this call. It replaces a decoding in progress.
+    void decode(QByteArray bytes);
+    void cancel();
+
+    [[nodiscard]] Signal<const QImage&>& complete() { return complete_; }
+    [[nodiscard]] Signal<const ErrorEvent&>& ioError() { return ioError_; }
+
+private:
+    Signal<const QImage&> complete_;
+    Signal<const ErrorEvent&> ioError_;
+    Lifetime lifetime_;
+};
+
+}  // namespace oblanto

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QSize>
+#include <memory>
+
+#include "platform/display/sprite.h"
+
+namespace oblanto {
+
+/// Low paints without anti-aliasing. Best never uses a cached or approximate rendition, and is meant for
+/// rasterising.
+enum class StageQuality { Low, Medium, High, Best };
+
+/// The root of the display list. There is one for each run, with or without a window; one unit is one device
+/// pixel.
+///
+/// It starts at the size of the device's visible bounds, and lets go of its children when the run ends.
+class Stage final : public Sprite {
+public:
+    Stage();
+    ~Stage() override;
+
+    [[nodiscard]] static Stage& current();
+
+    [[nodiscard]] QSize size() const { return size_; }
+    [[nodiscard]] int stageWidth() const { return size_.width(); }
+    [[nodiscard]] int stageHeight() const { return size_.height(); }
+    /// The stage measures as its size, whatever it holds.
+    [[nodiscard]] double width() const override { return stageWidth(); }
+    [[nodiscard]] double height() const override { return stageHeight(); }
+
+    /// For the window. A new size dispatches `resize`.
+    void setSize(QSize size);
+    [[nodiscard]] Signal<>& resize() { return resize_; }
+
+    /// Asks for one `render` event, after the next tick and before that frame is painted.
+    void invalidate();
+    [[nodiscard]] Signal<>& render() { return render_; }
+
+    [[nodiscard]] StageQuality quality() const { return quality_; }
+    /// Holds for what is painted from now on; it repaints nothing by itself.
+    void setQuality(StageQuality quality) { quality_ = quality; }
+
+    /// The topmost touch-enabled object at `point`, or else the stage itself.
+    [[nodiscard]] std::shared_ptr<DisplayObject> touchTargetAt(QPointF point);
+
+    /// Where the primary finger is, or last was.
+    [[nodiscard]] QPointF pointerPosition() const { return pointerPosition_; }
+    void setPointerPosition(QPointF position) { pointerPosition_ = position; }
+
+    /// The object that gets the key events; may be null. A change bubbles `focusOut` from the old one and
+    /// then `focusIn` from the new one. An object that leaves the stage loses the focus.
+    [[nodiscard]] std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
+    void setFocus(const std::shared_ptr<DisplayObject>& object);
+
+    /// Ends every frame in which something visible changed, with the region that did.
+    [[nodiscard]] Signal<const QRegion&>& damaged() { return damagedSignal_; }
+
+    /// The stage's picture, opaque. Painting happens here, and only in the regions damaged since the last
+    /// call, so a stage that nobody looks at paints nothing. Keeping a copy makes the next call copy the
+    /// pixels.
+    [[nodiscard]] const QImage& frame();
+
+    /// The stage as it is at this moment, changes since the last frame included.
+    [[nodiscard]] QImage screenshot();
+
+private:
+    void renderIfInvalid();
+    void collectDamage();
+    void announceDamage();
+
+    QSize size_;
+    StageQuality quality_ = StageQuality::High;
+    QPointF pointerPosition_;
+    std::weak_ptr<DisplayObject> focus_;
+    bool invalid_ = false;
+    QImage frame_;
+    QRegion unannounced_;
+    QRegion unpainted_;
+    Signal<> resize_;
+    Signal<> render_;
+    Signal<const QRegion&> damagedSignal_;
+};
+
+}  // namespace oblanto
