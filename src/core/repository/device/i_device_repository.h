@@ -1,0 +1,17 @@
+#pragma once
+
+namespace oblanto {
+
+/// Keeps the DeviceToken's key and anonymous identifier across runs. Nothing here fails towards the caller.
+class IDeviceRepository {
+public:
+    virtual ~IDeviceRepository() = default;
+
+    virtual void save() = 0;
+    /// Replaces the token's two values with the stored ones, which are empty when nothing is stored.
+    virtual void read() = 0;
+    /// Leaves the token as it is until the next `read`.
+    virtual void remove() = 0;
+};
+
+}  // namespace oblanto
