@@ -53,11 +53,17 @@ private:
         Batch runnables;
         Deferred<std::shared_ptr<AsyncRunnable>> deferred;
     };
+    struct Statement;
     struct BatchReport;
+
+    /// Runs `job` on the database's thread and `done` on ours. If the job throws, the queue breaks down.
+    template <class Job, class Done>
+    void withDatabase(Job job, Done done);
+    [[nodiscard]] static BatchReport run(const std::vector<Statement>& statements, Database& database);
 
     void open();
     void runNextBatch();
-    void finishBatch(BatchReport report);
+    void finishBatch(const BatchReport& report);
     void close();
     void breakDown(const SqlError& error);
     void renewCache();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <memory>
+#include <utility>
 
 #include "platform/net/http_request.h"
 #include "platform/net/transfer_events.h"
@@ -43,6 +44,7 @@ private:
 
     void send(const HttpRequest& request, HttpLane lane);
     void receive();
+    void announce();
     void finish();
     void fail(Signal<const ErrorEvent&>& signal, const QString& text);
     void restartIdleTimer();

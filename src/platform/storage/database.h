@@ -22,8 +22,8 @@ public:
 
 /// A connection to an SQLite file. Its calls block and throw SqlError: make them on `databaseWorker`.
 ///
-/// Every statement commits on its own, to a write-ahead log. LIKE ignores the case of all letters, not only
-/// of those in ASCII.
+/// Every statement commits on its own, to a write-ahead log. LIKE (without ESCAPE) ignores the case of all
+/// letters, not only of those in ASCII.
 class Database {
 public:
     /// Creates the file and its directory when they are missing.
@@ -31,10 +31,10 @@ public:
     void close();
 
     /// Runs one statement, which stays prepared for the next call with the same text. A parameter that the
-    /// statement doesn't use is ignored; one that it uses and is not given is an error.
+    /// statement doesn't use is ignored; one that is not given is NULL. A "?" is named by its position from 0.
     SqlResult<> execute(const QString& text, const SqlParameters& parameters = {});
 
-    void forgetStatements() { statements_.clear(); }
+    void forgetStatements();
 
 private:
     struct Release {
@@ -43,6 +43,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
+    void connect(const QString& path, const char* locking);
     [[nodiscard]] Statement prepare(const QString& text);
     void bind(sqlite3_stmt* statement, const SqlParameters& parameters);
     [[nodiscard]] std::vector<SqlRow> fetch(sqlite3_stmt* statement);

@@ -1,0 +1,147 @@
+#include "foundation/data/sql_runner.h"
+
+#include <QStringList>
+
+#include "platform/runtime/runtime.h"
+#include "platform/storage/file_system.h"
+
+namespace oblanto {
+namespace {
+
+/// Leaves each runnable with one statement; the further ones of a text go to the end of the batch.
+void expand(SQLRunner::Batch& batch) {
+    for (std::size_t index = 0, given = batch.size(); index < given; ++index) {
+        SQLRunnableBase& runnable = *batch[index];
+        if (runnable.text.count(';') <= 1) {
+            continue;
+        }
+        const QStringList pieces = std::exchange(runnable.text, {}).split(';');
+        for (const QString& piece : pieces) {
+            const QString statement = piece.trimmed();
+            if (runnable.text.isEmpty()) {
+                runnable.text = statement;
+            } else if (!statement.isEmpty()) {
+                batch.push_back(SQLRunnable<>::create(statement, runnable.params, runnable.token));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+/// What the database's thread knows of a runnable, which itself stays on the main thread.
+struct SQLRunner::Statement {
+    QString text;
+    SqlParameters params;
+    SQLRunnableBase::Mapper mapper;
+};
+
+struct SQLRunner::BatchReport {
+    /// One for each statement that succeeded.
+    std::vector<SQLRunnableBase::Delivery> results;
+    /// Of the statement after those.
+    std::optional<ErrorEvent> error;
+};
+
+SQLRunner::BatchPromise SQLRunner::executeBatch(Batch batch) {
+    const Deferred<std::shared_ptr<AsyncRunnable>> deferred;
+    if (batch.empty()) {
+        deferred.resolve(std::make_shared<NullRunnable>());
+    } else if (currentFault_) {
+        deferred.reject(*currentFault_);
+    } else {
+        pendingBatches_.push_back({std::move(batch), deferred});
+        if (state_ == RunnerState::READY) {
+            open();
+        }
+    }
+    return deferred.promise();
+}
+
+template <class Job, class Done>
+void SQLRunner::withDatabase(Job job, Done done) {
+    databaseWorker().run(
+        lifetime_, [connection = connection_, job = std::move(job)] { return job(*connection); }, std::move(done),
+        [this](const Error& error) { breakDown(SqlError(error.message())); });
+}
+
+void SQLRunner::open() {
+    state_ = RunnerState::PROCESSING;
+    withDatabase([path = storagePath("app.db")](Database& database) { database.open(path); },
+                 [this] { runNextBatch(); });
+}
+
+void SQLRunner::runNextBatch() {
+    Batch& batch = pendingBatches_.front().runnables;
+    expand(batch);
+    std::vector<Statement> statements;
+    statements.reserve(batch.size());
+    for (const auto& runnable : batch) {
+        statements.push_back({runnable->text, runnable->params, runnable->mapper_});
+    }
+    // No listener runs between the statements of a batch, so they cross to the other thread together.
+    withDatabase([statements = std::move(statements)](Database& database) { return run(statements, database); },
+                 [this](const BatchReport& report) { finishBatch(report); });
+}
+
+SQLRunner::BatchReport SQLRunner::run(const std::vector<Statement>& statements, Database& database) {
+    BatchReport report;
+    try {
+        for (const Statement& statement : statements) {
+            report.results.push_back(statement.mapper(database.execute(statement.text, statement.params)));
+        }
+    } catch (const Error& error) {
+        report.error = {error.message()};
+    }
+    return report;
+}
+
+void SQLRunner::finishBatch(const BatchReport& report) {
+    const QueuedBatch batch = std::move(pendingBatches_.front());
+    pendingBatches_.pop_front();
+    for (std::size_t index = 0; index < report.results.size(); ++index) {
+        report.results[index](*batch.runnables[index]);
+    }
+
+    // Guarded, so that a listener that throws doesn't stop the queue.
+    if (report.error) {
+        const auto& failed = batch.runnables[report.results.size()];
+        guarded([&] { batch.deferred.reject(Fault(*report.error).append(failed)); });
+        pendingBatches_.empty() ? close() : runNextBatch();
+    } else if (pendingBatches_.empty()) {
+        close();
+        batch.deferred.resolve(batch.runnables.back());
+    } else {
+        guarded([&] { batch.deferred.resolve(batch.runnables.back()); });
+        renewCache();
+        runNextBatch();
+    }
+}
+
+void SQLRunner::close() {
+    state_ = RunnerState::CLOSING;
+    withDatabase([](Database& database) { database.close(); },
+                 [this] {
+                     state_ = RunnerState::READY;
+                     if (!pendingBatches_.empty()) {
+                         open();
+                     }
+                 });
+}
+
+void SQLRunner::breakDown(const SqlError& error) {
+    state_ = RunnerState::ERROR;
+    currentFault_ = error;
+    for (const QueuedBatch& batch : std::exchange(pendingBatches_, {})) {
+        guarded([&] { batch.deferred.reject(error); });
+    }
+    Runtime::current().reportUncaught(error);
+}
+
+void SQLRunner::renewCache() {
+    cacheTimeout_ = after(cacheTime_, lifetime_, [this] {
+        withDatabase([](Database& database) { database.forgetStatements(); }, [] {});
+    });
+}
+
+}  // namespace oblanto

@@ -1,0 +1,152 @@
+#include "platform/net/http_stream.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+
+#include "platform/net/http_client.h"
+#include "platform/runtime/activity.h"
+#include "platform/runtime/runtime.h"
+
+namespace oblanto {
+namespace {
+
+int statusOf(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool isRedirect(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+}
+
+/// 0 if unknown. The length of a compressed body says nothing about the bytes that we get.
+qint64 announcedLengthOf(const QNetworkReply& reply) {
+    const QByteArray encoding = reply.rawHeader("Content-Encoding");
+    if (reply.operation() == QNetworkAccessManager::HeadOperation || !(encoding.isEmpty() || encoding == "identity")) {
+        return 0;
+    }
+    return std::max<qint64>(0, reply.header(QNetworkRequest::ContentLengthHeader).toLongLong());
+}
+
+/// Qt also calls it an error when a reply with an error status has arrived whole.
+bool transportFailed(const QNetworkReply& reply) {
+    const bool fromStatus = statusOf(reply) >= 400 && reply.error() >= QNetworkReply::ContentAccessDenied;
+    return reply.error() != QNetworkReply::NoError && !fromStatus;
+}
+
+}  // namespace
+
+/// One request, from `load` to its end. Everything that waits for it ends with it.
+struct HttpStream::Exchange {
+    ~Exchange() {
+        lifetime.end();
+        if (reply) {
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+
+    Activity activity{Activity::Kind::Request};
+    QPointer<QNetworkReply> reply;
+    qint64 bytesLoaded = 0;
+    bool untrusted = false;
+    std::optional<Duration> idleTimeout;
+    ScopedConnection idleTimer;
+    Lifetime lifetime;
+};
+
+HttpStream::HttpStream() = default;
+
+HttpStream::~HttpStream() = default;
+
+void HttpStream::load(const HttpRequest& request, HttpLane lane) {
+    close();
+    status_ = 0;
+    exchange_ = std::make_unique<Exchange>();
+    if (!request.url.isValid() || (request.url.scheme() != "https" && request.url.scheme() != "http")) {
+        const QString text = request.url.isEmpty() ? "URL is not set" : "Not an HTTP address: " + request.url.toDisplayString();
+        after(0ms, exchange_->lifetime, [this, text] { fail(ioError(), text); });
+        return;
+    }
+    exchange_->idleTimeout = request.idleTimeout;
+    restartIdleTimer();
+    runLocal<HttpClient>().whenReady(exchange_->lifetime, [this, request, lane] { send(request, lane); });
+}
+
+void HttpStream::close() {
+    exchange_.reset();
+    received_.clear();
+}
+
+void HttpStream::send(const HttpRequest& request, HttpLane lane) {
+    QNetworkReply* reply = runLocal<HttpClient>().send(request, lane);
+    exchange_->reply = reply;
+    const auto on = [&](auto signal, std::function<void()> handler) {
+        QObject::connect(reply, signal, reply, [watch = exchange_->lifetime.watch(), handler = std::move(handler)] {
+            if (watch.pin()) {
+                guarded(handler);
+            }
+        });
+    };
+    on(&QNetworkReply::sslErrors, [this] { exchange_->untrusted = true; });
+    on(&QNetworkReply::metaDataChanged, [this] { announce(); });
+    on(&QNetworkReply::readyRead, [this] { receive(); });
+    on(&QNetworkReply::finished, [this] { finish(); });
+}
+
+void HttpStream::announce() {
+    restartIdleTimer();
+    if (status_ == 0 && !isRedirect(*exchange_->reply)) {
+        status_ = statusOf(*exchange_->reply);
+        open().dispatch();
+    }
+}
+
+void HttpStream::receive() {
+    const QByteArray bytes = exchange_->reply->readAll();
+    if (bytes.isEmpty()) {
+        return;
+    }
+    restartIdleTimer();
+    received_ += bytes;
+    exchange_->bytesLoaded += bytes.size();
+    progress().dispatch({exchange_->bytesLoaded, announcedLengthOf(*exchange_->reply)});
+}
+
+void HttpStream::finish() {
+    const QNetworkReply& reply = *exchange_->reply;
+    if (transportFailed(reply)) {
+        const bool insecure = exchange_->untrusted || reply.error() == QNetworkReply::InsecureRedirectError;
+        fail(insecure ? securityError() : ioError(), reply.errorString());
+        return;
+    }
+
+    const Lifetime::Watch running = exchange_->lifetime.watch();
+    if (reply.bytesAvailable() > 0) {
+        guarded([this] { receive(); });
+    }
+    if (!running.pin()) {
+        return;
+    }
+    if (exchange_->bytesLoaded < announcedLengthOf(reply)) {
+        fail(ioError(), "The reply ended before its announced length");
+        return;
+    }
+    status_ = statusOf(reply);
+    exchange_.reset();
+    complete().dispatch();
+}
+
+void HttpStream::fail(Signal<const ErrorEvent&>& signal, const QString& text) {
+    const ErrorEvent event{text};
+    close();
+    signal.dispatch(event);
+}
+
+void HttpStream::restartIdleTimer() {
+    if (exchange_->idleTimeout) {
+        exchange_->idleTimer = after(*exchange_->idleTimeout, exchange_->lifetime,
+                                     [this] { fail(ioError(), "The server did not answer in time"); });
+    }
+}
+
+}  // namespace oblanto
