@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include "platform/runtime/error.h"
 #include "platform/storage/file_system.h"
 
@@ -62,6 +64,12 @@ void File::write(QByteArrayView bytes) {
 void File::truncate(qint64 size) {
     if (!file_.resize(size)) {
         fail("truncate");
+    }
+}
+
+void File::sync() {
+    if (fsync(file_.handle()) != 0) {
+        throw IOError(QString("Cannot write to %1: %2").arg(path(), qt_error_string()));
     }
 }
 

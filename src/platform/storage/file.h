@@ -32,6 +32,9 @@ public:
     void write(QByteArrayView bytes);
     void truncate(qint64 size = 0);
 
+    /// Waits until all that was written is on the storage medium. That is slow: call it on a worker.
+    void sync();
+
     /// The destructor closes too, but cannot report a failure.
     void close();
 
