@@ -9,6 +9,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "simulator/device/device_models.h"
+#include "simulator/device/hand.h"
 #include "simulator/device/manual_clock.h"
 #include "simulator/device/memory_keyring.h"
 
@@ -28,6 +29,7 @@ public:
     void restart();
     void restartAs(DeviceModel model);
 
+    [[nodiscard]] Hand& hand() { return hand_; }
     [[nodiscard]] ManualClock& clock() { return *clock_; }
     [[nodiscard]] MemoryKeyring& keyring() { return *keyring_; }
 
@@ -63,6 +65,7 @@ private:
     std::shared_ptr<MemoryKeyring> keyring_ = std::make_shared<MemoryKeyring>();
     qint64 freeSpace_ = qint64{1} << 36;
     QList<QUrl> launchedUrls_;
+    Hand hand_{*this};
     Environment environment_;
     std::unique_ptr<Runtime> runtime_;
 };

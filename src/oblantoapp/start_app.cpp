@@ -1,0 +1,7 @@
+#include "oblantoapp/start_app.h"
+
+namespace oblanto {
+
+void startApp() {}
+
+}  // namespace oblanto
