@@ -10,7 +10,8 @@ namespace oblanto {
 void NavigationState::setPath(const QString& path) {
     static const QRegularExpression delimiters("/+");
     static const QRegularExpression blanks("\\s+");
-    path_ = (DELIMITER + path.toLower() + DELIMITER).replace(delimiters, DELIMITER).replace(blanks, "-");
+    path_ =
+        QString(DELIMITER + path.toLower() + DELIMITER).replace(delimiters, DELIMITER).replace(blanks, "-");
 }
 
 void NavigationState::setLength(qsizetype length) {

@@ -1,11 +1,9 @@
 #include "foundation/filesystem/file_utils.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "foundation/logging/logger.h"
+#include "platform/storage/file_system.h"
 
 namespace oblanto {
 
@@ -15,36 +13,24 @@ void logFailure(const QString& text, const QString& file) {
     Logger::log(typeid(FileUtils), text + QDir::toNativeSeparators(file), Logger::levels.error);
 }
 
-bool replace(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-bool append(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();
-}
-
 }  // namespace
 
 QString FileUtils::readUtfBytes(const QString& file, bool failSilently) {
-    QFile stream(file);
-    if (stream.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = stream.readAll();
-        if (stream.error() == QFile::NoError) {
-            return QString::fromUtf8(bytes);
+    try {
+        return QString::fromUtf8(readFile(file));
+    } catch (const IOError&) {
+        if (!failSilently) {
+            logFailure("Failed to read file ", file);
         }
+        return "";
     }
-    if (!failSilently) {
-        logFailure("Failed to read file ", file);
-    }
-    return "";
 }
 
 void FileUtils::writeUtfBytes(const QString& file, const QString& content, Mode mode) {
-    QFileInfo(file).dir().mkpath(".");
-    const auto store = mode == Mode::Append ? append : replace;
-    if (!store(file, content.toUtf8())) {
+    try {
+        const auto write = mode == Mode::Append ? appendToFile : replaceFile;
+        write(file, content.toUtf8());
+    } catch (const IOError&) {
         logFailure("Failed to write to file ", file);
     }
 }

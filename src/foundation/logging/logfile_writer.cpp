@@ -1,48 +1,51 @@
 #include "foundation/logging/logfile_writer.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 #include "foundation/filesystem/file_utils.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/file_system.h"
 
 namespace oblanto {
+
+namespace {
+
+void trace(const Error& error) {
+    qDebug().noquote() << "> se.zentrov.logging.Logger::logToFile" << error.message();
+}
+
+}  // namespace
 
 LogfileWriter& LogfileWriter::current() {
     return runLocal<LogfileWriter>();
 }
 
-LogfileWriter::LogfileWriter()
-    : logFile_(Runtime::current().environment().storageDirectory + "/logs/app.log") {
-    std::ignore = open();
+LogfileWriter::LogfileWriter() : logFile_(storagePath("logs/app.log")) {
+    try {
+        open();
+    } catch (const IOError& error) {
+        trace(error);
+    }
 }
 
 void LogfileWriter::logToFile(const QString& value) {
-    if (!(moveAsideIfFull() && open() && append((value + FileUtils::kLineEnding).toUtf8()))) {
-        qDebug().noquote() << "> se.zentrov.logging.Logger::logToFile" << stream_.errorString();
+    try {
+        if (QFileInfo(logFile_).size() >= MAX_LOG_FILE_SIZE_BYTES) {
+            stream_.reset();
+            moveFile(logFile_, logFileOld());
+        }
+        open();
+        stream_->write((value + FileUtils::kLineEnding).toUtf8());
+    } catch (const IOError& error) {
+        trace(error);
     }
 }
 
-bool LogfileWriter::moveAsideIfFull() {
-    if (QFileInfo(logFile_).size() < MAX_LOG_FILE_SIZE_BYTES) {
-        return true;
+void LogfileWriter::open() {
+    if (!stream_) {
+        stream_.emplace(logFile_, File::Mode::Append);
     }
-    QFile::remove(logFileOld());
-    return stream_.rename(logFileOld());
-}
-
-bool LogfileWriter::open() {
-    if (stream_.isOpen()) {
-        return true;
-    }
-    QFileInfo(logFile_).dir().mkpath(".");
-    stream_.setFileName(logFile_);
-    return stream_.open(QIODevice::Append | QIODevice::Unbuffered);
-}
-
-bool LogfileWriter::append(const QByteArray& bytes) {
-    return stream_.write(bytes) == bytes.size();
 }
 
 }  // namespace oblanto

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
+#include <optional>
+
+#include "platform/storage/file.h"
 
 namespace oblanto {
 
@@ -22,12 +24,10 @@ public:
     void logToFile(const QString& value);
 
 private:
-    [[nodiscard]] bool moveAsideIfFull();
-    [[nodiscard]] bool open();
-    [[nodiscard]] bool append(const QByteArray& bytes);
+    void open();
 
     QString logFile_;
-    QFile stream_;
+    std::optional<File> stream_;
 };
 
 }  // namespace oblanto

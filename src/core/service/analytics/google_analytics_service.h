@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <list>
+#include <memory>
+
+#include "core/model/device/device_token.h"
+#include "core/service/analytics/i_analytics_service.h"
+#include "core/service/analytics/i_google_analytics_data_parser.h"
+#include "foundation/async/rate_limiter.h"
+#include "foundation/interfaces/i_disposable.h"
+#include "foundation/serialization/buffered_serializer.h"
+#include "platform/net/http_loader.h"
+
+namespace oblanto {
+
+/// Sends hits to the collection endpoint, one request each: 60 at once, and then one every two seconds. While
+/// the app is offline they wait in a file, also across restarts. A hit whose transfer fails is lost.
+class GoogleAnalyticsService final : public IAnalyticsService, public IDisposable {
+public:
+    GoogleAnalyticsService(std::shared_ptr<DeviceToken> deviceToken,
+                           std::shared_ptr<IGoogleAnalyticsDataParser> parser);
+
+    void track(const IAnalyticsData& data) override;
+
+    /// Drops the hits that wait for their turn.
+    void dispose() override { pendingRequests_.clear(); }
+
+private:
+    void postContruct();
+    void replayBuffer();
+    void queueReplayedHits();
+    void sendOrBufferPending();
+    void bufferPending();
+    void processPending();
+    void send(const IGoogleAnalyticsData& hit);
+
+    std::shared_ptr<DeviceToken> deviceToken_;
+    std::shared_ptr<IGoogleAnalyticsDataParser> parser_;
+    std::deque<std::shared_ptr<const IGoogleAnalyticsData>> pendingRequests_;
+    RateLimiter rateLimiter_;
+    ScopedConnection waitForHit_;
+    BufferedSerializer serializer_;
+    bool replaying_ = false;
+    std::list<HttpLoader> transfers_;
+    Lifetime lifetime_;
+};
+
+}  // namespace oblanto

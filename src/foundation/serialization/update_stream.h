@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+#include "platform/runtime/error.h"
+#include "platform/signals/signal.h"
+
+namespace oblanto {
+
+class File;
+
+/// A file that is opened, read whole and closed off the main thread, so that its content can be taken out of
+/// it.
+class UpdateStream {
+public:
+    /// Creates the file if it is missing, and reads it. Ends with `complete` or `ioError`.
+    void openAsync(const QString& path);
+
+    /// Returns all that was read and leaves the file empty. Throws an IOError if it cannot be emptied.
+    [[nodiscard]] QByteArray takeContent();
+
+    /// Ends with `closed`, never inside this call.
+    void close();
+
+    /// Closes the file, or keeps it from being opened. No event follows.
+    void abandon();
+
+    [[nodiscard]] Signal<>& complete() { return complete_; }
+    [[nodiscard]] Signal<const ErrorEvent&>& ioError() { return ioError_; }
+    [[nodiscard]] Signal<>& closed() { return closed_; }
+
+private:
+    struct Opened {
+        std::shared_ptr<File> file;
+        QByteArray content;
+    };
+
+    Opened opened_;
+    Signal<> complete_;
+    Signal<const ErrorEvent&> ioError_;
+    Signal<> closed_;
+    Lifetime lifetime_;
+};
+
+}  // namespace oblanto
