@@ -52,20 +52,19 @@ QSizeF breakLines(QTextLayout& layout, double width) {
 
 }  // namespace
 
-TypesetText::TypesetText(const StyledText& text, const TextFormat& format, QFont::HintingPreference hinting,
-                         std::optional<double> wrapWidth) {
+TypesetText::TypesetText(const StyledText& text, const TextFormat& format, const Options& options) {
     QFont font = fontOf(format);
-    font.setHintingPreference(hinting);
+    font.setHintingPreference(options.fitToPixels ? QFont::PreferFullHinting : QFont::PreferVerticalHinting);
     QTextOption option(alignmentOf(format.align));
-    option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(options.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
 
     QTextLayout layout(QString(text.text).replace('\n', QChar::LineSeparator), font);
     layout.setCacheEnabled(true);
     layout.setTextOption(option);
     layout.setFormats(formatRangesOf(text));
-    size_ = breakLines(layout, wrapWidth.value_or(kUnboundedWidth));
-    if (!wrapWidth && format.align != TextAlign::Left) {
+    size_ = breakLines(layout, options.width.value_or(kUnboundedWidth));
+    if (!options.width && format.align != TextAlign::Left) {
         breakLines(layout, size_.width());
     }
     numLines_ = layout.lineCount();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QGlyphRun>
 #include <QRectF>
 #include <optional>
@@ -18,9 +17,16 @@ namespace oblanto {
 /// no layout work. Its origin is the top left corner of its first line.
 class TypesetText {
 public:
-    /// With a `wrapWidth`, lines break there and are aligned within it; without, within the longest line.
-    TypesetText(const StyledText& text, const TextFormat& format, QFont::HintingPreference hinting,
-                std::optional<double> wrapWidth);
+    struct Options {
+        /// The width within which the lines are aligned; without one, that of the longest line.
+        std::optional<double> width;
+        /// Whether lines break at that width.
+        bool wrap = false;
+        /// Whether glyphs take whole pixels across, rather than their designed widths.
+        bool fitToPixels = false;
+    };
+
+    TypesetText(const StyledText& text, const TextFormat& format, const Options& options);
 
     /// The width of the longest line and the height of all lines, in whole pixels.
     [[nodiscard]] QSizeF size() const { return size_; }

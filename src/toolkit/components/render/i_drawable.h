@@ -11,4 +11,12 @@ public:
     virtual void draw(bool force = false) = 0;
 };
 
+/// Draws an object of any polymorphic type, if it can be drawn.
+template <class T>
+void drawIfPossible(T& object) {
+    if (auto* drawable = dynamic_cast<IDrawable*>(&object)) {
+        drawable->draw();
+    }
+}
+
 }  // namespace oblanto

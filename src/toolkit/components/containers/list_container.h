@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "toolkit/components/containers/container_base.h"
+#include "toolkit/components/containers/i_scroll_container.h"
+#include "toolkit/components/layout/layout_provider.h"
+
+namespace oblanto {
+
+/// What rows and columns share: a list of children, which take their margins in turn from `layouts` and reach
+/// the display with the next draw. The container's whole area takes touches.
+class ListContainer : public ContainerBase {
+public:
+    virtual void setItems(DisplayObjects items);
+
+    [[nodiscard]] LayoutProvider& layouts() { return layouts_; }
+
+    /// Disposes the children too.
+    void dispose() override;
+
+protected:
+    ListContainer(TaggedSize taggedSize, DisplayObjects items, const LayoutDefinition& defaultLayout);
+
+    [[nodiscard]] const DisplayObjects& items() const { return items_; }
+
+    /// Calls `place` with each child and its margins, and puts the child on the display. Inside a scroll
+    /// container, only those in view are shown.
+    void placeChildren(const std::function<void(DisplayObject&, const LayoutDefinition&)>& place);
+
+private:
+    [[nodiscard]] IScrollContainer* scrollContainer() const;
+
+    DisplayObjects items_;
+    LayoutProvider layouts_;
+};
+
+}  // namespace oblanto

@@ -1,0 +1,206 @@
+#include "toolkit/components/containers/scroll_container.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/display/stage.h"
+#include "platform/runtime/frame_loop.h"
+
+namespace oblanto {
+
+namespace {
+
+/// The share of its velocity that a glide keeps from one frame to the next.
+constexpr double FRICTION = 0.75;
+/// The share of the remaining distance that a spring or a seek covers in one frame.
+constexpr double EASING = 0.5;
+/// In pixels per frame.
+constexpr double kRestingVelocity = 1;
+/// Visibility is worked out again after a move of more than this part of the viewport.
+constexpr int kVisibilitySteps = 16;
+
+/// What a rectangle covers of one axis.
+struct Span {
+    Span(const QRectF& rect, Qt::Orientation axis)
+        : start(axis == Qt::Horizontal ? rect.x() : rect.y()),
+          length(axis == Qt::Horizontal ? rect.width() : rect.height()) {}
+
+    [[nodiscard]] double end() const { return start + length; }
+
+    double start;
+    double length;
+};
+
+double& along(QPointF& point, Qt::Orientation axis) {
+    return axis == Qt::Horizontal ? point.rx() : point.ry();
+}
+
+constexpr std::array kAxes{Qt::Horizontal, Qt::Vertical};
+
+}  // namespace
+
+ScrollContainer::ScrollContainer(Qt::Orientations direction, std::shared_ptr<DisplayObject> item,
+                                 const LayoutDefinition& layout,
+                                 std::shared_ptr<RenderSynchronizer> synchronizer)
+    : Container(TaggedSize::AlwaysNew, std::move(item), layout, std::move(synchronizer)),
+      direction_(direction) {
+    setScrollRect(QRectF());
+    holder().touchBegin().add(lifetime_, [this](TouchEvent& event) { beginDrag(event.stagePosition); });
+}
+
+void ScrollContainer::draw(bool force) {
+    Container::draw(force);
+    startFrames();
+}
+
+void ScrollContainer::setVirtualChildren(std::optional<DisplayObjects> children) {
+    virtualChildren_ = std::move(children);
+}
+
+void ScrollContainer::virtualizeChild(DisplayObject& child) {
+    child.setVisible(child.boundsIn(*this).intersects(bounds()));
+}
+
+void ScrollContainer::virtualizeChildren() {
+    movedSinceVirtualizing_ = false;
+    // A copy, since a child that is shown may have the list replaced.
+    for (const auto& child : virtualChildren_.value_or(DisplayObjects())) {
+        virtualizeChild(*child);
+    }
+}
+
+void ScrollContainer::setIndex(int index) {
+    if (index >= 0 && isVirtualizing() && !virtualChildren_->empty()) {
+        target_ = index;
+        startFrames();
+    }
+}
+
+void ScrollContainer::dispose() {
+    virtualChildren_.reset();
+    Container::dispose();
+}
+
+void ScrollContainer::expandToPendingSize() {
+    Container::expandToPendingSize();
+    viewport_ = QSize(pending().width(), pending().height()).expandedTo({0, 0});
+    setScrollRect(QRectF({0, 0}, viewport_));
+}
+
+void ScrollContainer::beginDrag(QPointF pointer) {
+    pointer_ = pointer;
+    velocity_ = {};
+    earlierVelocities_ = {};
+    target_.reset();
+    virtualizedAt_ = contentPosition();
+    dragEnd_ = Stage::current().touchEnd().add(lifetime_, [this] { endDrag(); });
+    startFrames();
+}
+
+void ScrollContainer::endDrag() {
+    velocity_ = (velocity_ + earlierVelocities_[0] + earlierVelocities_[1]) / 3;
+    dragEnd_.disconnect();
+}
+
+void ScrollContainer::startFrames() {
+    if (!frames_.connected()) {
+        frames_ = onTick(lifetime_, [this] { runFrame(); });
+    }
+}
+
+void ScrollContainer::runFrame() {
+    const QPointF contentCorner = contentRect().topLeft();
+    const QPointF before = contentPosition();
+    if (dragEnd_.connected()) {
+        followPointer();
+    } else {
+        coast();
+    }
+    holder().setPosition(contentPosition() + QPointF(direction_.testFlag(Qt::Horizontal) ? velocity_.x() : 0,
+                                                     direction_.testFlag(Qt::Vertical) ? velocity_.y() : 0));
+    movedSinceVirtualizing_ |= contentPosition() != before;
+    if (!frames_.connected()) {
+        velocity_ = {};
+    }
+    updateVisibility(contentCorner);
+}
+
+void ScrollContainer::followPointer() {
+    const QPointF pointer = Stage::current().pointerPosition();
+    earlierVelocities_ = {velocity_, earlierVelocities_[0]};
+    velocity_ = pointer - std::exchange(pointer_, pointer);
+}
+
+void ScrollContainer::coast() {
+    velocity_ *= FRICTION;
+    for (const Qt::Orientation axis : kAxes) {
+        if (!direction_.testFlag(axis)) {
+            continue;
+        }
+        if (Span(contentRect(), axis).length > Span(bounds(), axis).length) {
+            seek(axis);
+            springBack(axis);
+        } else {
+            putBack(axis);
+        }
+    }
+    if (std::hypot(velocity_.x(), velocity_.y()) < kRestingVelocity) {
+        target_.reset();
+        frames_.disconnect();
+    }
+}
+
+void ScrollContainer::seek(Qt::Orientation axis) {
+    if (!target_ || !isVirtualizing() || virtualChildren_->empty()) {
+        return;
+    }
+    const auto& child = (*virtualChildren_)[std::min<std::size_t>(*target_, virtualChildren_->size() - 1)];
+    const Span target(child->boundsIn(*this), axis);
+    const double extent = Span(bounds(), axis).length;
+    double distance = halved(axis == Qt::Horizontal ? extent : extent - target.length) - target.start;
+    if (std::abs(target.start) > extent) {
+        // A far target jumps to within one viewport of its place, and is eased in from there.
+        const double rest = std::clamp(distance, -extent, extent);
+        QPointF position = contentPosition();
+        along(position, axis) += distance - rest;
+        holder().setPosition(position);
+        distance = rest;
+    }
+    along(velocity_, axis) = distance * EASING;
+}
+
+void ScrollContainer::springBack(Qt::Orientation axis) {
+    const Span content(contentRect(), axis);
+    const Span viewport(bounds(), axis);
+    if (content.start > viewport.start) {
+        along(velocity_, axis) = (viewport.start - content.start) * EASING;
+    } else if (content.end() < viewport.end()) {
+        along(velocity_, axis) = (viewport.end() - content.end()) * EASING;
+    }
+}
+
+void ScrollContainer::putBack(Qt::Orientation axis) {
+    QPointF position = contentPosition();
+    along(position, axis) =
+        static_cast<int>(Span(bounds(), axis).length - Span(contentRect(), axis).length) >> 2;
+    holder().setPosition(position);
+}
+
+void ScrollContainer::updateVisibility(QPointF contentCorner) {
+    const QPointF moved = contentCorner - virtualizedAt_;
+    const bool far = std::abs(moved.x()) > viewport_.width() / kVisibilitySteps ||
+                     std::abs(moved.y()) > viewport_.height() / kVisibilitySteps;
+    // A short move may have brought a hidden child into view, and it must not stay blank at rest.
+    const bool cameToRest = !frames_.connected() && movedSinceVirtualizing_;
+    if (far || cameToRest) {
+        virtualizeChildren();
+        virtualizedAt_ = contentPosition();
+    }
+}
+
+QRectF ScrollContainer::contentRect() const {
+    return holder().bounds().translated(contentPosition());
+}
+
+}  // namespace oblanto
