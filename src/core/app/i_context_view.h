@@ -2,7 +2,7 @@
 
 namespace oblanto {
 
-class DisplayObjectContainer;
+class Sprite;
 
 /// The root view's two layers, which live as long as it does.
 class IContextView {
@@ -10,10 +10,10 @@ public:
     virtual ~IContextView() = default;
 
     /// Holds the screens.
-    [[nodiscard]] virtual DisplayObjectContainer& itemContainer() = 0;
+    [[nodiscard]] virtual Sprite& itemContainer() = 0;
 
     /// Holds the dialogs and their overlay, above the screens.
-    [[nodiscard]] virtual DisplayObjectContainer& modalContainer() = 0;
+    [[nodiscard]] virtual Sprite& modalContainer() = 0;
 };
 
 }  // namespace oblanto

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/activity.h"
 #include "platform/runtime/frame_loop.h"
+#include "platform/storage/file_system.h"
 
 namespace oblanto::sim {
 namespace {
@@ -47,6 +48,13 @@ SimulatedDevice::SimulatedDevice(DeviceModel model)
 SimulatedDevice::~SimulatedDevice() {
     endRun();
     deliverEvents();
+}
+
+void SimulatedDevice::configure(const QByteArray& configuration, const QByteArray& certificate) {
+    configuration_.open();
+    writeFile(configuration_.fileName(), configuration);
+    environment_.configFile = configuration_.fileName();
+    environment_.trustedCertificates = certificate;
 }
 
 void SimulatedDevice::restart() {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ public:
 
     /// What the next run starts with. A change takes effect at `restart`.
     [[nodiscard]] Environment& environment() { return environment_; }
+
+    /// Makes the next run use this configuration document and trust this certificate (PEM).
+    void configure(const QByteArray& configuration, const QByteArray& certificate);
 
     /// Ends the run, as if the process had ended, and starts a new one.
     void restart();
@@ -61,6 +65,7 @@ protected:
 
 private:
     QTemporaryDir storage_;
+    QTemporaryFile configuration_;
     std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
     std::shared_ptr<MemoryKeyring> keyring_ = std::make_shared<MemoryKeyring>();
     qint64 freeSpace_ = qint64{1} << 36;

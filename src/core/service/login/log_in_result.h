@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/service/invocation_result.h"
+
+namespace oblanto {
+
+/// The back end's verdicts on a login.
+struct DeviceStatus {
+    static constexpr const char* NOT_SET = "unknown";
+    /// The credentials were accepted, and the reply holds the device's new key.
+    static constexpr const char* NEW_DEVICE = "newdevice";
+    static constexpr const char* INVALID_CREDENTIALS = "invalidcredentials";
+    static constexpr const char* DEVICE_QUOTA_EXCEEDED = "devicequotaexceeded";
+    static constexpr const char* UNKNOWN_DEVICE = "unknowndevice";
+    static constexpr const char* VALID = "valid";
+};
+
+struct LogInResult : ServiceInvocationResult {
+    LogInResult(InvocationStatus outcome, QString verdict, QString key)
+        : ServiceInvocationResult(outcome), response(std::move(verdict)), deviceKey(std::move(key)) {}
+
+    /// Never shows the device key.
+    [[nodiscard]] QString toString() const override;
+
+    /// One of DeviceStatus, or whatever else the back end sent.
+    QString response;
+    QString deviceKey;
+};
+
+}  // namespace oblanto
