@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/display/filters.h"
 #include "platform/input/events.h"
@@ -198,7 +199,11 @@ private:
         bool operator==(const Placement&) const = default;
     };
     struct Extras;
-    struct Hit;
+    struct Hit {
+        /// Something lies under the point, though it may not take touches.
+        bool covered = false;
+        DisplayObject* target = nullptr;
+    };
 
     [[nodiscard]] InputSignals& input();
     [[nodiscard]] Extras& extras();
@@ -217,12 +222,14 @@ private:
     [[nodiscard]] QPainterPath outline() const;
     [[nodiscard]] QPainterPath maskOutline() const;
     [[nodiscard]] Hit hitTest(QPointF pointInParent);
+    [[nodiscard]] Hit hitTestChildren(QPointF point);
 
     void boundsChanged();
     /// The object needs repainting as a whole, though what it holds is as it was.
     void appearanceChanged();
     /// Something that the object holds needs repainting.
     void interiorChanged();
+    void reportUpward();
     void followParentOntoStage();
 
     Sprite* parent_ = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QMarginsF>
+#include <QPointF>
 #include <variant>
 #include <vector>
 
@@ -42,6 +44,15 @@ struct DropShadowFilter {
 
 using Filter = std::variant<BlurFilter, GlowFilter, DropShadowFilter>;
 using Filters = std::vector<Filter>;
+
+/// False for a filter whose values leave the object as it is.
+[[nodiscard]] bool hasVisibleEffect(const Filter& filter);
+
+/// From the object to its shadow.
+[[nodiscard]] QPointF offsetOf(const DropShadowFilter& shadow);
+
+/// How far beyond their object the filters paint.
+[[nodiscard]] QMarginsF reachOf(const Filters& filters);
 
 /// Multiplies the channels of everything that an object paints, each by 0 to 1.
 struct ColorTransform {

@@ -63,6 +63,9 @@ public:
     /// pixels.
     [[nodiscard]] const QImage& frame();
 
+    /// Paints `region` of the stage, opaque, for a window that keeps the pixels itself.
+    void paint(QPainter& painter, const QRegion& region) const;
+
     /// The stage as it is at this moment, changes since the last frame included.
     [[nodiscard]] QImage screenshot();
 

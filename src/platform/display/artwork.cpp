@@ -1,0 +1,132 @@
+#include "platform/display/artwork.h"
+
+#include <QCache>
+#include <QDomDocument>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <map>
+
+#include "platform/display/geometry.h"
+#include "platform/display/stage.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/runtime.h"
+
+namespace oblanto {
+namespace {
+
+constexpr qint64 kCachedPixels = 12'000'000;
+constexpr qint64 kLargestCachedBitmap = kCachedPixels * 2 / 3;
+
+struct ArtworkLibrary {
+    std::map<std::string, std::shared_ptr<const Artwork>> files;
+    QCache<QString, QImage> bitmaps{kCachedPixels};
+};
+
+/// The cheapest form in which to keep and paint `bitmap`: one pixel if all are alike, no alpha if none is
+/// needed.
+QImage compacted(QImage bitmap) {
+    const std::span pixels(reinterpret_cast<const QRgb*>(bitmap.constBits()), areaOf(bitmap.size()));
+    if (std::ranges::all_of(pixels, [first = pixels.front()](QRgb pixel) { return pixel == first; })) {
+        return bitmap.copy(0, 0, 1, 1);
+    }
+    if (std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+        bitmap.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+std::shared_ptr<const Artwork> Artwork::of(Symbol symbol) {
+    auto& artwork = runLocal<ArtworkLibrary>().files[std::string(symbol.name)];
+    if (!artwork) {
+        artwork = std::make_shared<Artwork>(symbol);
+    }
+    return artwork;
+}
+
+Artwork::Artwork(Symbol symbol) : name_(QString::fromStdString(std::string(symbol.name))) {
+    QFile file(":/assets/pictures/" + name_ + ".svg");
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QDomDocument document;
+    if (!document.setContent(bytes)) {
+        throw ArgumentError("There is no picture named " + name_);
+    }
+    svg_ = std::make_unique<QSvgRenderer>(bytes);
+    viewBox_ = svg_->viewBoxF();
+    readStructure(document);
+}
+
+Artwork::~Artwork() = default;
+
+void Artwork::readStructure(const QDomDocument& document) {
+    for (auto element = document.documentElement().firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        const QString id = element.attribute("id");
+        const auto number = [&](const char* name) { return element.attribute(name).toDouble(); };
+        if (id == "scale9") {
+            scale9Grid_ = QRectF(number("x"), number("y"), number("width"), number("height"));
+        } else if (id == QString("frame%1").arg(frameCount_ + 1)) {
+            ++frameCount_;
+        } else if (element.tagName() == "g" && !id.isEmpty()) {
+            childNames_.append(id);
+        }
+    }
+}
+
+std::optional<QRectF> Artwork::boundsOf(const QString& group) const {
+    const QRectF bounds = svg_->boundsOnElement(group);
+    return bounds.isEmpty() ? std::nullopt : std::optional(bounds);
+}
+
+void Artwork::paint(QPainter& painter, const QString& group) const {
+    const QTransform device = painter.transform();
+    const QRectF shown = device.mapRect(viewBox_);
+    const QSize size = pixelSizeOf(shown.size());
+    if (Stage::current().quality() == StageQuality::Best || !isUpright(device) ||
+        areaOf(size) > kLargestCachedBitmap) {
+        paintVectors(painter, group);
+        return;
+    }
+    const QImage bitmap = bitmapOf(group, size);
+    painter.save();
+    painter.resetTransform();
+    if (bitmap.size() == size) {
+        painter.drawImage(snapped(shown.topLeft()), bitmap);
+    } else {
+        painter.fillRect(
+            pixelsOf({snapped(shown.topLeft()), size}),
+            QColor::fromRgba(qUnpremultiply(*reinterpret_cast<const QRgb*>(bitmap.constBits()))));
+    }
+    painter.restore();
+}
+
+void Artwork::paintVectors(QPainter& painter, const QString& group) const {
+    if (group.isEmpty()) {
+        svg_->render(&painter, viewBox_);
+    } else if (const auto bounds = boundsOf(group)) {
+        svg_->render(&painter, group, *bounds);
+    }
+}
+
+QImage Artwork::bitmapOf(const QString& group, QSize size) const {
+    auto& bitmaps = runLocal<ArtworkLibrary>().bitmaps;
+    const QString key = QString("%1#%2 %3x%4").arg(name_, group).arg(size.width()).arg(size.height());
+    if (const QImage* cached = bitmaps.object(key)) {
+        return *cached;
+    }
+    QImage bitmap(size, QImage::Format_ARGB32_Premultiplied);
+    bitmap.fill(Qt::transparent);
+    QPainter painter(&bitmap);
+    painter.scale(size.width() / viewBox_.width(), size.height() / viewBox_.height());
+    painter.translate(-viewBox_.topLeft());
+    paintVectors(painter, group);
+    painter.end();
+    bitmap = compacted(std::move(bitmap));
+    bitmaps.insert(key, std::make_unique<QImage>(bitmap).release(), areaOf(bitmap.size()));
+    return bitmap;
+}
+
+}  // namespace oblanto

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/display/symbol.h"
+
+class QDomDocument;
+class QPainter;
+class QSvgRenderer;
+
+namespace oblanto {
+
+/// The parsed file of one symbol, shared by all its showings. See docs/artwork.md.
+class Artwork {
+public:
+    /// Parses the file on the first call in a run. Throws ArgumentError if there is none.
+    [[nodiscard]] static std::shared_ptr<const Artwork> of(Symbol symbol);
+
+    explicit Artwork(Symbol symbol);
+    ~Artwork();
+
+    [[nodiscard]] QRectF viewBox() const { return viewBox_; }
+    [[nodiscard]] std::optional<QRectF> scale9Grid() const { return scale9Grid_; }
+    [[nodiscard]] int frameCount() const { return frameCount_; }
+    [[nodiscard]] const QStringList& childNames() const { return childNames_; }
+
+    /// The bounds of a top-level group; absent if it is empty.
+    [[nodiscard]] std::optional<QRectF> boundsOf(const QString& group) const;
+
+    /// Paints a top-level group or, for the empty name, the whole picture.
+    void paint(QPainter& painter, const QString& group) const;
+
+private:
+    void readStructure(const QDomDocument& document);
+    void paintVectors(QPainter& painter, const QString& group) const;
+    [[nodiscard]] QImage bitmapOf(const QString& group, QSize size) const;
+
+    QString name_;
+    std::unique_ptr<QSvgRenderer> svg_;
+    QRectF viewBox_;
+    std::optional<QRectF> scale9Grid_;
+    int frameCount_ = 0;
+    QStringList childNames_;
+};
+
+}  // namespace oblanto

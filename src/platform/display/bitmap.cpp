@@ -1,0 +1,39 @@
+#include "platform/display/bitmap.h"
+
+#include <QPainter>
+
+#include "platform/display/geometry.h"
+
+namespace oblanto {
+
+Bitmap::Bitmap(QImage image, PixelSnapping snapping, bool smoothing)
+    : image_(std::move(image)), snapping_(snapping), smoothing_(smoothing) {}
+
+void Bitmap::setImage(QImage image) {
+    image_ = ScaledImage(std::move(image));
+    contentChanged();
+}
+
+void Bitmap::setSmoothing(bool smoothing) {
+    smoothing_ = smoothing;
+    contentChanged();
+}
+
+void Bitmap::setPixelSnapping(PixelSnapping snapping) {
+    snapping_ = snapping;
+    contentChanged();
+}
+
+std::optional<QRectF> Bitmap::ownBounds() const {
+    return image().isNull() ? std::nullopt : std::optional<QRectF>(image().rect());
+}
+
+void Bitmap::paintOwn(QPainter& painter) const {
+    if (snapping_ == PixelSnapping::Always) {
+        const QPointF origin = originOf(painter.transform());
+        painter.setTransform(painter.transform() * translationBy(snapped(origin) - origin));
+    }
+    image_.paint(painter, image().rect(), smoothing_, snapping_ != PixelSnapping::Never);
+}
+
+}  // namespace oblanto

@@ -1,0 +1,107 @@
+#include "platform/display/blur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace oblanto {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kWeightTotal = 256;
+constexpr double kWidestBox = 63;
+
+// Sixteen channels at a time; the compiler picks the processor's vector instructions.
+constexpr int kLanes = 16;
+using Bytes = quint8 __attribute__((vector_size(kLanes)));
+using Words = quint16 __attribute__((vector_size(2 * kLanes)));
+
+struct Tap {
+    const uchar* source;
+    quint16 weight;
+};
+
+/// How much of each pixel a centred box covers, in parts of `kWeightTotal`.
+std::vector<quint16> weightsOf(double box) {
+    box = std::clamp(box, 1.0, kWidestBox);
+    const int radius = static_cast<int>(std::ceil((box - 1) / 2));
+    const auto coveredUpTo = [box](double edge) {
+        return qRound(std::clamp(edge / box + 0.5, 0.0, 1.0) * kWeightTotal);
+    };
+    std::vector<quint16> weights;
+    for (int offset = -radius; offset <= radius; ++offset) {
+        weights.push_back(static_cast<quint16>(coveredUpTo(offset + 0.5) - coveredUpTo(offset - 0.5)));
+    }
+    return weights;
+}
+
+/// Writes the weighted sum of the taps' rows, which are at least `kLanes` bytes long.
+void mix(const std::vector<Tap>& taps, uchar* target, int length) {
+    for (int next = 0; next < length; next += kLanes) {
+        const int at = std::min(next, length - kLanes);
+        Words sum = Words{} + kWeightTotal / 2;
+        Bytes bytes;
+        for (const Tap& tap : taps) {
+            std::memcpy(&bytes, tap.source + at, kLanes);
+            sum += __builtin_convertvector(bytes, Words) * tap.weight;
+        }
+        bytes = __builtin_convertvector(sum / kWeightTotal, Bytes);
+        std::memcpy(target + at, &bytes, kLanes);
+    }
+}
+
+/// The mean of two pixels, all channels at once.
+quint32 meanOf(quint32 a, quint32 b, bool roundUp) {
+    const quint32 halfDifference = ((a ^ b) & 0xFEFEFEFE) >> 1;
+    return roundUp ? (a | b) - halfDifference : (a & b) + halfDifference;
+}
+
+}  // namespace
+
+QImage halved(const QImage& image) {
+    const int width = image.width() / 2;
+    QImage half(width, image.height() / 2, image.format());
+    for (int y = 0; y < half.height(); ++y) {
+        const auto* upper = reinterpret_cast<const quint32*>(image.scanLine(2 * y));
+        const auto* lower = reinterpret_cast<const quint32*>(image.scanLine(2 * y + 1));
+        auto* target = reinterpret_cast<quint32*>(half.scanLine(y));
+        for (int x = 0; x < width; ++x, upper += 2, lower += 2) {
+            target[x] = meanOf(meanOf(upper[0], lower[0], true), meanOf(upper[1], lower[1], true), false);
+        }
+    }
+    return half;
+}
+
+QImage boxBlurred(const QImage& image, QSizeF box) {
+    const int length = image.width() * kChannels;
+    if (length < kLanes) {
+        return image;
+    }
+    const auto down = weightsOf(box.height());
+    const auto across = weightsOf(box.width());
+
+    // Each row is mixed from its neighbours into a padded line, and that from shifted views of itself.
+    std::vector<uchar> line(length + across.size() * kChannels);
+    std::vector<Tap> acrossTaps;
+    for (std::size_t i = 0; i < across.size(); ++i) {
+        acrossTaps.push_back({&line[i * kChannels], across[i]});
+    }
+    QImage blurred(image.size(), image.format());
+    std::vector<Tap> downTaps;
+    for (int y = 0; y < image.height(); ++y) {
+        downTaps.clear();
+        int row = y - static_cast<int>(down.size() / 2);
+        for (const quint16 weight : down) {
+            if (row >= 0 && row < image.height()) {
+                downTaps.push_back({image.scanLine(row), weight});
+            }
+            ++row;
+        }
+        mix(downTaps, &line[across.size() / 2 * kChannels], length);
+        mix(acrossTaps, blurred.scanLine(y), length);
+    }
+    return blurred;
+}
+
+}  // namespace oblanto

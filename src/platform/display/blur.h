@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+
+namespace oblanto {
+
+// Both take and give premultiplied 32-bit images.
+
+/// Half as wide and high, each pixel the mean of four. An odd last row or column is dropped.
+[[nodiscard]] QImage halved(const QImage& image);
+
+/// Each pixel the mean of a box around it, with nothing beyond the image's edge. The box need not be whole
+/// pixels, so a blur can grow without steps.
+[[nodiscard]] QImage boxBlurred(const QImage& image, QSizeF box);
+
+}  // namespace oblanto

@@ -1,0 +1,89 @@
+#include "platform/display/image_decoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QThread>
+#include <algorithm>
+
+#include "platform/display/geometry.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/worker.h"
+
+namespace oblanto {
+namespace {
+
+struct DecodingWorker {
+    static constexpr int kMostThreads = 3;
+
+    Worker worker{std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads)};
+};
+
+// Told by our own list of signatures, so that no other of Qt's readers ever sees outside data.
+QByteArray formatOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xD8\xFF")) {
+        return "jpeg";
+    }
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n")) {
+        return "png";
+    }
+    return bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a") ? "gif" : "";
+}
+
+/// A reader that has checked the picture's header. Throws IOError for what must not be decoded.
+class PictureReader {
+public:
+    explicit PictureReader(const QByteArray& bytes) : reader_(&buffer_, formatOf(bytes)) {
+        if (formatOf(bytes).isEmpty()) {
+            throw IOError("The data is not a JPEG, PNG or GIF picture");
+        }
+        buffer_.setData(bytes);
+        buffer_.open(QIODevice::ReadOnly);
+        reader_.setAutoDetectImageFormat(false);
+        const QSize size = reader_.size();
+        if (size.isEmpty()) {
+            throw IOError("The picture is damaged");
+        }
+        if (std::max(size.width(), size.height()) > ImageDecoder::kMaxSide ||
+            areaOf(size) > ImageDecoder::kMaxPixels) {
+            throw IOError(QString("The picture is too large: %1 x %2").arg(size.width()).arg(size.height()));
+        }
+    }
+
+    [[nodiscard]] QImage read() {
+        QImage image = reader_.read();
+        if (image.isNull()) {
+            throw IOError("The picture is damaged: " + reader_.errorString());
+        }
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        return image;
+    }
+
+private:
+    QBuffer buffer_;
+    QImageReader reader_;
+};
+
+}  // namespace
+
+bool isPicture(const QByteArray& bytes) {
+    try {
+        const PictureReader reader(bytes);
+        return true;
+    } catch (const IOError&) {
+        return false;
+    }
+}
+
+void ImageDecoder::decode(QByteArray bytes) {
+    cancel();
+    runLocal<DecodingWorker>().worker.run(
+        lifetime_, [bytes = std::move(bytes)] { return PictureReader(bytes).read(); },
+        [this](const QImage& image) { complete_.dispatch(image); },
+        [this](const Error& error) { ioError_.dispatch({error.message()}); });
+}
+
+void ImageDecoder::cancel() {
+    lifetime_.end();
+}
+
+}  // namespace oblanto

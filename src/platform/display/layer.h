@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QTransform>
+#include <functional>
+#include <vector>
+
+#include "platform/display/filters.h"
+
+class QPainter;
+
+namespace oblanto {
+
+/// An object's content as a bitmap, and what its filters make of that.
+///
+/// The content is kept while the object moves, fades or changes its filters. Wide blurs work on a reduced
+/// copy of it, which is stretched when it is painted.
+class Layer {
+public:
+    /// How the content lies on the device, less its position.
+    struct View {
+        QTransform transform;
+        /// The part that is kept, after `transform`.
+        QRect area;
+        /// Device pixels to one unit of a filter.
+        QSizeF filterScale;
+
+        bool operator==(const View&) const = default;
+    };
+
+    /// To be called when the content has changed.
+    void discard() { contents_.clear(); }
+
+    /// Calls `paintContent` unless the content is at hand for this view.
+    void update(const View& view, const ColorTransform& tint,
+                const std::function<void(QPainter&)>& paintContent);
+
+    /// The painter's coordinates are those of the view's area.
+    void paint(QPainter& painter, const Filters& filters);
+
+private:
+    /// One of the images that, back to front, make up the result.
+    struct Sheet {
+        QImage image;
+        QRectF place;
+    };
+
+    void applyFilters();
+    [[nodiscard]] Sheet blurred(QSizeF blur);
+    [[nodiscard]] Sheet halo(QSizeF blur, QColor color, double alpha, double strength);
+
+    View view_;
+    /// The content, then copies that are each half the size of the one before.
+    std::vector<QImage> contents_;
+    Filters filters_;
+    std::vector<Sheet> sheets_;
+};
+
+}  // namespace oblanto

@@ -1,0 +1,62 @@
+#include "platform/display/scaled_image.h"
+
+#include <QPainter>
+
+#include "platform/display/geometry.h"
+
+namespace oblanto {
+namespace {
+
+// Interpolation looks at two pixels on each axis, so down to half the size it leaves none out.
+bool interpolatesCleanly(QSize source, QSize shown) {
+    return source.width() >= shown.width() && source.width() <= 2 * shown.width() &&
+           source.height() >= shown.height() && source.height() <= 2 * shown.height();
+}
+
+}  // namespace
+
+void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, bool snapping) const {
+    const QRectF part = area & image_.rect();
+    if (part.isEmpty()) {
+        return;
+    }
+    const QTransform device = painter.transform();
+    const QSize shownSize = pixelSizeOf(device.mapRect(QRectF(image_.rect())).size());
+    const QImage& source = smoothing && isUpright(device) ? sourceFor(shownSize) : image_;
+    const QTransform toSource = QTransform::fromScale(static_cast<double>(source.width()) / image_.width(),
+                                                      static_cast<double>(source.height()) / image_.height());
+    const QRectF sourcePart = toSource.mapRect(part);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, device.isRotating());
+    if (snapping && isUpright(device) && source.size() == shownSize) {
+        painter.setTransform(translationBy(snapped(originOf(device))));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(sourcePart.toAlignedRect().topLeft(), source, sourcePart.toAlignedRect());
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+        painter.drawImage(part, source, sourcePart);
+    }
+    painter.restore();
+}
+
+const QImage& ScaledImage::sourceFor(QSize shownSize) const {
+    const bool resizing = std::exchange(lastShownSize_, shownSize) != shownSize && !reduced_.isNull();
+    if (shownSize.width() >= image_.width() || shownSize.height() >= image_.height()) {
+        return image_;
+    }
+    if (reduced_.size() == shownSize) {
+        return reduced_;
+    }
+    // In a pinch the size is new with every frame, and a copy for each would be wasted.
+    if (resizing && interpolatesCleanly(image_.size(), shownSize)) {
+        return image_;
+    }
+    if (!resizing || !interpolatesCleanly(reduced_.size(), shownSize)) {
+        const QSize size = resizing ? (shownSize * 1.5).boundedTo(image_.size()) : shownSize;
+        reduced_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return reduced_;
+}
+
+}  // namespace oblanto
