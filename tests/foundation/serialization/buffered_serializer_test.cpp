@@ -1,0 +1,116 @@
+#include "foundation/serialization/buffered_serializer.h"
+
+#include <QDir>
+
+#include "support/device_test.h"
+
+namespace oblanto {
+namespace {
+
+using async2::DeferredState;
+
+struct Note : ISerializable {
+    static constexpr const char* kStoredName = "test::Note";
+    static void forEachField(auto& self, auto visit) { visit("text", self.text); }
+
+    explicit Note(QString text = {}) : text(std::move(text)) {}
+    QString text;
+};
+
+struct Stranger : Note {
+    static constexpr const char* kStoredName = "test::Stranger";
+};
+
+QStringList textsOf(const RecordCodec::Records& records) {
+    QStringList texts;
+    for (const auto& record : records) {
+        texts << dynamic_cast<const Note&>(*record).text;
+    }
+    return texts;
+}
+
+TEST(RecordCodec, DamageOrACutAnywhereCostsOnlyTheEntryThatItTouches) {
+    RecordCodec codec;
+    codec.registerClass<Note>();
+    const QByteArray first = codec.encode(Note("first"));
+    const QByteArray middle = codec.encode(Note("middle"));
+    const QByteArray last = codec.encode(Note("två\nrader"));
+    for (qsizetype at = 0; at < middle.size() - 1; ++at) {
+        QByteArray damaged = middle;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
+        for (const QByteArray& entry : {damaged, middle.left(at)}) {
+            EXPECT_EQ(textsOf(codec.decode(first + entry + last).records),
+                      QStringList({"first", "två\nrader"}));
+        }
+    }
+}
+
+class BufferedSerializerTest : public DeviceTest {
+protected:
+    BufferedSerializerTest() { startSerializer(); }
+
+    void startSerializer() {
+        serializer_.emplace().setPath("kept/notes");
+        serializer_->registerClasses<Note>();
+    }
+
+    QStringList readBack() {
+        const auto promise = serializer_->deserialize();
+        EXPECT_EQ(serializer_->deserialize(), promise);
+        settle();
+        EXPECT_EQ(promise.state(), DeferredState::resolved);
+        return textsOf(serializer_->deserializedObjects());
+    }
+
+    const QString file_ = storageFile("kept/notes");
+    std::optional<BufferedSerializer> serializer_;
+};
+
+TEST_F(BufferedSerializerTest, AppendsFiveSecondsAfterTheLastRecordAndReturnsEachOnce) {
+    serializer_->serialize(Note("a"));
+    advance(4s);
+    serializer_->serialize(Stranger());
+    serializer_->serialize(Note("b"));
+    advance(4999ms);
+    EXPECT_FALSE(QFile::exists(file_));
+    advance(1ms);
+
+    startSerializer();
+    serializer_->serialize(Note("in memory"));
+    EXPECT_EQ(readBack(), QStringList({"a", "b", "in memory"}));
+    EXPECT_EQ(readBack(), QStringList());
+    EXPECT_EQ(logText().count("there were errors during deserialization"), 1);
+}
+
+TEST_F(BufferedSerializerTest, AFailedAppendDropsItsRecordsButAFailedReadKeepsThem) {
+    QDir().mkpath(file_);
+    serializer_->serialize(Note("dropped"));
+    advance(5s);
+    EXPECT_TRUE(logText().contains("failed to persist buffer: "));
+
+    serializer_->serialize(Note("kept"));
+    const auto promise = serializer_->deserialize();
+    settle();
+    ASSERT_EQ(promise.state(), DeferredState::rejected);
+    EXPECT_NE(promise.fault()->reason(), "");
+
+    QDir().rmdir(file_);
+    EXPECT_EQ(readBack(), QStringList{"kept"});
+}
+
+TEST_F(BufferedSerializerTest, AnAbandonedReadBackLeavesTheFileAsItWas) {
+    serializer_->serialize(Note("a"));
+    advance(5s);
+    const auto promise = serializer_->deserialize();
+    serializer_->dispose();
+    settle();
+    EXPECT_EQ(promise.state(), DeferredState::disposed);
+
+    startSerializer();
+    serializer_->deserialize().thenFinally([] { ADD_FAILURE(); });
+    startSerializer();
+    EXPECT_EQ(readBack(), QStringList{"a"});
+}
+
+}  // namespace
+}  // namespace oblanto
