@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/logging/console.h"
 #include "foundation/utils/ios_device_name.h"
 #include "foundation/utils/string_utils.h"
 #include "platform/net/user_agent.h"
@@ -91,6 +92,7 @@ void Platform::buildUserAgent() {
         setDefaultUserAgent(withApplication(iosUserAgent(device())));
     } else if (code == ANDROID) {
         setDefaultUserAgent(withApplication(androidUserAgent(device())));
+        Console::current()->write(defaultUserAgent());
     }
 }
 
