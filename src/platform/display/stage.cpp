@@ -86,7 +86,9 @@ void Stage::announceDamage() {
     }
 }
 
-void Stage::paint(QPainter& painter, const QRegion& region) const {
+void Stage::paint(QPainter& painter, const QRegion& region) {
+    // What is painted between two frames must be known to the next frame's damage.
+    collectDamage();
     // The renderer sets transforms outright, so the painter's own is handed on to it.
     const QTransform view = painter.transform();
     const QRect surface = view.mapRect(QRect(QPoint(), size_));

@@ -64,7 +64,7 @@ public:
     [[nodiscard]] const QImage& frame();
 
     /// Paints `region` of the stage, opaque, for a window that keeps the pixels itself.
-    void paint(QPainter& painter, const QRegion& region) const;
+    void paint(QPainter& painter, const QRegion& region);
 
     /// The stage as it is at this moment, changes since the last frame included.
     [[nodiscard]] QImage screenshot();

@@ -1,0 +1,11 @@
+#include "oblantoapp/start_app.h"
+#include "platform/window/program.h"
+#include "platform/window/system_environment.h"
+
+int main() {
+    using namespace oblanto;
+    return exitCodeOf("oblanto-reader", [] {
+        Program program("oblanto-reader");
+        program.run(systemEnvironment(), {}, startApp);
+    });
+}

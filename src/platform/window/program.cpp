@@ -1,0 +1,103 @@
+#include "platform/window/program.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/net/network_change.h"
+#include "platform/runtime/application_descriptor.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/system_keyring.h"
+#include "platform/window/stage_window.h"
+
+namespace oblanto {
+namespace {
+
+void printFailure(const QString& programName, const QString& reason) {
+    std::fputs(qUtf8Printable(programName + ": " + reason.simplified() + "\n"), stderr);
+}
+
+void configureQt() {
+    // The stage is painted by QPainter, so OpenGL would only add an upload, and is emulated without a GPU.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The display list belongs to the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+
+    // The web view aborts without shared contexts, and under X11 they are slow to set up unless there is no
+    // OpenGL to share.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+
+    // One stage pixel is one device pixel; the app scales by the screen's density itself.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+/// Qt answers a missing display with several lines about plug-ins and an abort.
+void explainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/) {
+    if (type == QtFatalMsg) {
+        printFailure(QCoreApplication::applicationName(), "cannot open a window: no display is available");
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+/// The app reads its secrets synchronously, so they are fetched before it starts.
+void loadKeyring(const Environment& environment) {
+    if (const auto keyring = std::dynamic_pointer_cast<SystemKeyring>(environment.keyring)) {
+        QEventLoop loop;
+        keyring->load([&loop] { loop.quit(); });
+        loop.exec();
+    }
+}
+
+/// Raises activate now, and from then on each change between in front and not.
+void relayLifecycle(const QObject& context) {
+    auto relay = [active = false](Qt::ApplicationState state) mutable {
+        const bool inFront = state == Qt::ApplicationActive;
+        if (std::exchange(active, inFront) != inFront) {
+            Runtime& runtime = Runtime::current();
+            guarded([&] { (inFront ? runtime.activate() : runtime.deactivate()).dispatch(); });
+        }
+    };
+    relay(Qt::ApplicationActive);
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &context, relay);
+}
+
+}  // namespace
+
+Program::Program(QByteArray name) : name_(std::move(name)) {
+    configureQt();
+    QCoreApplication::setApplicationName(name_);
+    const QtMessageHandler usualHandler = qInstallMessageHandler(explainMissingDisplay);
+    application_ = std::make_unique<QGuiApplication>(argumentCount_, arguments_.data());
+    qInstallMessageHandler(usualHandler);
+}
+
+Program::~Program() = default;
+
+void Program::run(Environment environment, std::optional<QSize> windowSize,
+                  const std::function<void()>& start) {
+    loadKeyring(environment);
+    const Runtime runtime(std::move(environment));
+    StageWindow window(windowSize);
+    window.setTitle(applicationDescriptor().name);
+    start();
+    relayLifecycle(window);
+    watchNetworkChanges();
+    window.open();
+    application_->exec();
+}
+
+int exitCodeOf(const char* programName, const std::function<void()>& body) {
+    try {
+        body();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        printFailure(programName, QString::fromUtf8(error.what()));
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace oblanto

@@ -1,0 +1,119 @@
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
+
+#include "platform/input/gestures/transform_gesture.h"
+#include "platform/text/native_text_input.h"
+#include "support/box.h"
+#include "support/device_test.h"
+#include "support/real_window.h"
+
+namespace oblanto {
+namespace {
+
+template <class Field>
+std::shared_ptr<Field> addField(double y) {
+    auto field = Stage::current().addChild(std::make_shared<Field>(TextFormat{.size = 20}));
+    field->setPosition({20, y});
+    field->setWidth(300);
+    field->setHeight(30);
+    return field;
+}
+
+bool nativeItemHasKeys() {
+    return QGuiApplication::focusObject()->inherits("QQuickTextInput");
+}
+
+TEST(StageWindowTest, TheMouseIsAFingerAndTheWindowShowsWhatChanged) {
+    onRealDisplay([] {
+        RealWindow window;
+        Lifetime lifetime;
+        addBox(Stage::current(), {0, 0, 768, 1024}, Qt::blue);
+        const auto box = addBox(Stage::current(), {100, 200, 200, 200}, Qt::red);
+        QList<QPointF> taps;
+        box->touchTap().add(lifetime, [&](const TouchEvent& event) {
+            taps << event.stagePosition;
+            box->setX(box->x() + 300);
+        });
+
+        window.click({110, 220});
+        ASSERT_TRUE(window.waitUntil([&] { return window.screenshot().pixelColor(410, 220) == Qt::red; }));
+        EXPECT_EQ(window.screenshot().pixelColor(110, 220), QColor(Qt::blue));
+
+        TransformGesture pinch(*box);
+        double scale = 1;
+        pinch.changed().add(lifetime, [&] { scale *= pinch.scale(); });
+        window.pinch(box, 2);
+        EXPECT_TRUE(window.waitUntil([&] { return scale > 1.4 && pinch.touchesCount() == 0; }));
+        EXPECT_THAT(taps, testing::ElementsAre(QPointF(110, 220)));
+    });
+}
+
+TEST(StageWindowTest, ResizingTurnsTheDeviceAndALockTurnsTheWindowBack) {
+    onRealDisplay([] {
+        RealWindow window(sim::DeviceModel::Phone);
+        const auto becomes = [&](QSize size) {
+            return window.waitUntil([&] { return Stage::current().size() == size && window.size() == size; });
+        };
+        window.resize({640, 360});
+        ASSERT_TRUE(becomes({640, 360}));
+        Orientation::current().setAspectRatio(AspectRatio::Portrait);
+        ASSERT_TRUE(becomes({360, 640}));
+        Orientation::current().setAspectRatio(AspectRatio::Any);
+        ASSERT_TRUE(becomes({640, 360}));
+    });
+}
+
+TEST(StageWindowTest, BothKindsOfInputTakeSwedishTextSelectionAndPaste) {
+    onRealDisplay([] {
+        RealWindow window;
+        const auto own = addField<InputTextField>(20);
+        const auto native = addField<NativeTextInput>(100);
+        native->setSoftKeyboardType(SoftKeyboardType::Email);
+        native->setReturnKeyLabel(ReturnKeyLabel::Next);
+
+        window.click(own);
+        window.type("Blåbär ö");
+        window.pressKeys({"dead_diaeresis", "u", "ctrl+a", "ctrl+c"});
+        ASSERT_TRUE(window.waitUntil([&] { return own->text() == "Blåbär öü"; })) << qPrintable(own->text());
+
+        window.click(native);
+        window.type("åäö@");
+        window.pressKeys({"ctrl+v"});
+        ASSERT_TRUE(window.waitUntil([&] { return native->text() == "åäö@Blåbär öü"; }));
+        EXPECT_TRUE(nativeItemHasKeys());
+        EXPECT_EQ(Stage::current().focus(), native);
+
+        QInputMethodQueryEvent query(Qt::ImHints | Qt::ImEnterKeyType);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        EXPECT_TRUE(query.value(Qt::ImHints).toInt() & Qt::ImhEmailCharactersOnly);
+        EXPECT_EQ(query.value(Qt::ImEnterKeyType).toInt(), Qt::EnterKeyNext);
+    });
+}
+
+TEST(StageWindowTest, ANativeInputGivesWayToWhatCoversIt) {
+    onRealDisplay([] {
+        RealWindow window;
+        Lifetime lifetime;
+        const auto native = addField<NativeTextInput>(100);
+        native->setDisplayAsPassword(true);
+        window.click(native);
+        window.type("hemligt");
+        ASSERT_TRUE(window.waitUntil([&] { return native->text() == "hemligt" && nativeItemHasKeys(); }));
+        EXPECT_EQ(QGuiApplication::focusObject()->property("displayText").toString(), "•••••••");
+
+        const auto cover = addBox(Stage::current(), {0, 0, 768, 1024}, Qt::blue);
+        QImage covered(window.size(), QImage::Format_RGB32);
+        covered.fill(Qt::blue);
+        EXPECT_TRUE(window.waitUntil([&] { return window.screenshot() == covered; }));
+
+        bool keyArrived = false;
+        Stage::current().keyUp().add(lifetime, [&] { keyArrived = true; });
+        window.click(native);
+        window.type("x");
+        ASSERT_TRUE(window.waitUntil([&] { return keyArrived; }));
+        EXPECT_EQ(native->text(), "hemligt");
+    });
+}
+
+}  // namespace
+}  // namespace oblanto

@@ -1,0 +1,130 @@
+#include "support/real_window.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/window/stage_window.h"
+#include "platform/window/system_environment.h"
+#include "support/x_display.h"
+
+namespace oblanto {
+namespace {
+
+constexpr auto kMarker = "OBLANTO_TEST_ON_REAL_DISPLAY";
+constexpr auto kPatience = 60s;
+constexpr int kDragSteps = 8;
+
+}  // namespace
+
+RealWindow::RealWindow(sim::DeviceModel model, const std::function<void(Environment&)>& prepare) {
+    Environment environment = systemEnvironment(storage_.path());
+    environment.device = sim::deviceInfoOf(model);
+    environment.launchUrl = [](const QUrl& /*url*/) { return true; };
+    if (prepare) {
+        prepare(environment);
+    }
+    runtime_ = std::make_unique<Runtime>(std::move(environment));
+    runtime_->uncaughtError().add(runtime_->lifetime(), [](const Error& error) {
+        ADD_FAILURE() << "Uncaught error: " << error.what();
+    });
+    window_ = std::make_unique<StageWindow>(runtime_->device().screenResolution);
+    window_->open();
+    EXPECT_TRUE(waitUntil([&] { return window_->isExposed() && window_->isActive(); }));
+}
+
+RealWindow::~RealWindow() = default;
+
+bool RealWindow::waitUntil(const std::function<bool()>& condition) {
+    QEventLoop loop;
+    QTimer poll;
+    const QDeadlineTimer deadline(kPatience);
+    poll.callOnTimeout([&] {
+        if (const bool holds = condition(); holds || deadline.hasExpired()) {
+            poll.stop();
+            loop.exit(holds ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+    });
+    poll.start(5ms);
+    return loop.exec() == EXIT_SUCCESS;
+}
+
+void RealWindow::pointAt(sim::Spot spot) {
+    const QPoint point = window_->mapToGlobal(spot.point.toPoint());
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+}
+
+void RealWindow::click(sim::Spot spot) {
+    pointAt(spot);
+    xdotool({"click", "1"});
+}
+
+void RealWindow::drag(sim::Spot from, sim::Spot to) {
+    pointAt(from);
+    xdotool({"mousedown", "1"});
+    for (int step = 1; step <= kDragSteps; ++step) {
+        pointAt(from.point + (to.point - from.point) * step / kDragSteps);
+    }
+    xdotool({"mouseup", "1"});
+}
+
+void RealWindow::pinch(sim::Spot spot, int notches) {
+    pointAt(spot);
+    xdotool({"keydown", "ctrl", "click", "--repeat", QString::number(std::abs(notches)), "--delay", "20",
+             notches > 0 ? "4" : "5", "keyup", "ctrl"});
+}
+
+void RealWindow::type(const QString& text) {
+    xdotool({"type", "--", text});
+}
+
+void RealWindow::pressKeys(const QStringList& keys) {
+    xdotool(QStringList("key") + keys);
+}
+
+void RealWindow::resize(QSize size) {
+    xdotool({"windowsize", windowId(), QString::number(size.width()), QString::number(size.height())});
+}
+
+void RealWindow::xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start("xdotool", arguments);
+    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }));
+    EXPECT_TRUE(process.error() == QProcess::UnknownError && process.exitCode() == 0)
+        << "xdotool " << qPrintable(arguments.join(' ')) << ": " << process.readAllStandardError().data();
+}
+
+QSize RealWindow::size() const {
+    return window_->size();
+}
+
+QImage RealWindow::screenshot() const {
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+}
+
+QString RealWindow::windowId() const {
+    return QString::number(window_->winId());
+}
+
+void onRealDisplay(const std::function<void()>& body) {
+    if (isOnRealDisplay()) {
+        body();
+        return;
+    }
+    const XDisplay display;
+    QProcessEnvironment environment = display.environment();
+    environment.insert(kMarker, "1");
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name());
+    const ProgramResult result = runProgram(QCoreApplication::applicationFilePath(), {filter}, environment);
+    EXPECT_EQ(result.exitCode, 0) << qUtf8Printable(result.output + result.errors);
+}
+
+bool isOnRealDisplay() {
+    return qEnvironmentVariableIsSet(kMarker);
+}
+
+}  // namespace oblanto

@@ -1,0 +1,37 @@
+#include <QTextStream>
+
+#include "oblantoapp/start_app.h"
+#include "platform/window/program.h"
+#include "platform/window/system_environment.h"
+#include "simulator/program/options.h"
+
+namespace oblanto::sim {
+namespace {
+
+constexpr auto kProgramName = "oblanto-simulator";
+
+void simulate(const Options& options) {
+    Program program(kProgramName);
+    Environment environment = systemEnvironment(options.storageDirectory);
+    environment.device = deviceInfoOf(options.model);
+    environment.configFile = options.configFile.value_or(environment.configFile);
+    environment.trustedCertificates = options.trustedCertificates;
+
+    const QSize screen = environment.device.screenResolution;
+    program.run(std::move(environment), options.landscape ? screen.transposed() : screen, startApp);
+}
+
+}  // namespace
+}  // namespace oblanto::sim
+
+int main(int argc, char** argv) {
+    using namespace oblanto;
+    return exitCodeOf(sim::kProgramName, [&] {
+        const sim::Options options = sim::parseOptions(QStringList(argv, argv + argc));
+        if (options.help) {
+            QTextStream(stdout) << sim::usage();
+        } else {
+            sim::simulate(options);
+        }
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "simulator/device/device_models.h"
+
+namespace oblanto::sim {
+
+/// The simulator's command line.
+struct Options {
+    bool help = false;
+    DeviceModel model = DeviceModel::Tablet;
+    bool landscape = false;
+    std::optional<QString> configFile;
+    QByteArray trustedCertificates;
+    std::optional<QString> storageDirectory;
+};
+
+/// `arguments` begins with the program's name. Throws an Error, whose message is for the user, on a bad
+/// option or a file that cannot be read.
+[[nodiscard]] Options parseOptions(const QStringList& arguments);
+
+[[nodiscard]] QString usage();
+
+}  // namespace oblanto::sim
