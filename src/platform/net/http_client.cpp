@@ -1,5 +1,6 @@
 #include "platform/net/http_client.h"
 
+#include <QHostAddress>
 #include <QNetworkReply>
 #include <QSslCertificate>
 
@@ -12,12 +13,21 @@ namespace {
 /// When this much waits for the main thread, the server is held back.
 constexpr qint64 kReadAheadBytes = 1024 * 1024;
 
-QSslConfiguration tlsTrusting(const QByteArray& certificates) {
+bool isLoopback(const QUrl& url) {
+    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+/// By default the system's certificates are looked up one by one, as needed. Naming any other ends that, and
+/// reading them all takes half a second; so a loopback server, which no public authority vouches for, is
+/// checked against the named ones alone.
+QSslConfiguration tlsTrusting(const QByteArray& certificates, bool loopback) {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    // By default the system's certificates are looked up one by one, as needed. Naming any other ends that.
     if (!certificates.isEmpty()) {
-        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + QSslCertificate::fromData(certificates));
+        tls.setCaCertificates(QSslCertificate::fromData(certificates));
+        if (!loopback) {
+            tls.addCaCertificates(QSslConfiguration::systemCaCertificates());
+        }
     }
     return tls;
 }
@@ -49,13 +59,6 @@ QNetworkRequest networkRequestOf(const HttpRequest& request, HttpLane lane) {
 
 }  // namespace
 
-HttpClient::HttpClient() {
-    setUp_.run(
-        lifetime_, [pem = Runtime::current().environment().trustedCertificates] { return tlsTrusting(pem); },
-        [this](const QSslConfiguration& tls) { becomeReady(tls); },
-        [this](const Error&) { becomeReady(QSslConfiguration::defaultConfiguration()); });
-}
-
 HttpClient::~HttpClient() {
     for (auto& [lane, manager] : lanes_) {
         for (QNetworkReply* reply : manager.findChildren<QNetworkReply*>()) {
@@ -65,17 +68,30 @@ HttpClient::~HttpClient() {
     }
 }
 
-void HttpClient::whenReady(Lifetime& lifetime, std::function<void()> callback) {
-    if (tls_) {
+void HttpClient::whenReady(const QUrl& url, Lifetime& lifetime, std::function<void()> callback) {
+    const bool loopback = isLoopback(url);
+    Trust& trust = loopback ? loopback_ : remote_;
+    if (trust.tls) {
         callback();
-    } else {
-        ready_.addOnce(lifetime, std::move(callback));
+        return;
     }
+    trust.ready.addOnce(lifetime, std::move(callback));
+    if (std::exchange(trust.requested, true)) {
+        return;
+    }
+    const auto becomeReady = [&trust](const QSslConfiguration& tls) {
+        trust.tls = tls;
+        trust.ready.dispatch();
+    };
+    const QByteArray certificates = Runtime::current().environment().trustedCertificates;
+    setUp_.run(
+        lifetime_, [=] { return tlsTrusting(certificates, loopback); }, becomeReady,
+        [becomeReady](const Error&) { becomeReady(QSslConfiguration::defaultConfiguration()); });
 }
 
 QNetworkReply* HttpClient::send(const HttpRequest& request, HttpLane lane) {
     QNetworkRequest network = networkRequestOf(request, lane);
-    network.setSslConfiguration(tls_.value());
+    network.setSslConfiguration((isLoopback(request.url) ? loopback_ : remote_).tls.value());
     QNetworkAccessManager& manager = lanes_[lane];
     QNetworkReply* reply = request.method == HttpMethod::Post   ? manager.post(network, request.body)
                            : request.method == HttpMethod::Head ? manager.head(network)
@@ -84,11 +100,6 @@ QNetworkReply* HttpClient::send(const HttpRequest& request, HttpLane lane) {
         reply->setReadBufferSize(kReadAheadBytes);
     }
     return reply;
-}
-
-void HttpClient::becomeReady(const QSslConfiguration& tls) {
-    tls_ = tls;
-    ready_.dispatch();
 }
 
 }  // namespace oblanto

@@ -16,23 +16,26 @@ namespace oblanto {
 /// The run's connections and its trust in certificates, behind every HttpStream.
 class HttpClient {
 public:
-    /// Starts loading the TLS library and the certificates, on a worker: that takes several frames.
-    HttpClient();
     ~HttpClient();
 
-    /// Calls `callback` once requests can be sent, which may be at once.
-    void whenReady(Lifetime& lifetime, std::function<void()> callback);
+    /// Calls `callback` once a request to `url` can be sent, which may be at once. Before the first one the
+    /// TLS library and the certificates are loaded, on a worker: that takes many frames.
+    void whenReady(const QUrl& url, Lifetime& lifetime, std::function<void()> callback);
 
     /// The reply belongs to the client, and dies silently with it.
     [[nodiscard]] QNetworkReply* send(const HttpRequest& request, HttpLane lane);
 
 private:
-    void becomeReady(const QSslConfiguration& tls);
+    struct Trust {
+        bool requested = false;
+        std::optional<QSslConfiguration> tls;
+        Signal<> ready;
+    };
 
-    std::optional<QSslConfiguration> tls_;
+    Trust loopback_;
+    Trust remote_;
     /// Each has connections of its own, at most six to a host.
     std::map<HttpLane, QNetworkAccessManager> lanes_;
-    Signal<> ready_;
     Worker setUp_;
     Lifetime lifetime_;
 };

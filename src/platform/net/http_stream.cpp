@@ -21,7 +21,8 @@ bool isRedirect(const QNetworkReply& reply) {
 /// 0 if unknown. The length of a compressed body says nothing about the bytes that we get.
 qint64 announcedLengthOf(const QNetworkReply& reply) {
     const QByteArray encoding = reply.rawHeader("Content-Encoding");
-    if (reply.operation() == QNetworkAccessManager::HeadOperation || !(encoding.isEmpty() || encoding == "identity")) {
+    if (reply.operation() == QNetworkAccessManager::HeadOperation ||
+        !(encoding.isEmpty() || encoding == "identity")) {
         return 0;
     }
     return std::max<qint64>(0, reply.header(QNetworkRequest::ContentLengthHeader).toLongLong());
@@ -63,13 +64,15 @@ void HttpStream::load(const HttpRequest& request, HttpLane lane) {
     status_ = 0;
     exchange_ = std::make_unique<Exchange>();
     if (!request.url.isValid() || (request.url.scheme() != "https" && request.url.scheme() != "http")) {
-        const QString text = request.url.isEmpty() ? "URL is not set" : "Not an HTTP address: " + request.url.toDisplayString();
+        const QString text = request.url.isEmpty() ? "URL is not set"
+                                                   : "Not an HTTP address: " + request.url.toDisplayString();
         after(0ms, exchange_->lifetime, [this, text] { fail(ioError(), text); });
         return;
     }
     exchange_->idleTimeout = request.idleTimeout;
     restartIdleTimer();
-    runLocal<HttpClient>().whenReady(exchange_->lifetime, [this, request, lane] { send(request, lane); });
+    runLocal<HttpClient>().whenReady(request.url, exchange_->lifetime,
+                                     [this, request, lane] { send(request, lane); });
 }
 
 void HttpStream::close() {
@@ -81,11 +84,12 @@ void HttpStream::send(const HttpRequest& request, HttpLane lane) {
     QNetworkReply* reply = runLocal<HttpClient>().send(request, lane);
     exchange_->reply = reply;
     const auto on = [&](auto signal, std::function<void()> handler) {
-        QObject::connect(reply, signal, reply, [watch = exchange_->lifetime.watch(), handler = std::move(handler)] {
-            if (watch.pin()) {
-                guarded(handler);
-            }
-        });
+        QObject::connect(reply, signal, reply,
+                         [watch = exchange_->lifetime.watch(), handler = std::move(handler)] {
+                             if (watch.pin()) {
+                                 guarded(handler);
+                             }
+                         });
     };
     on(&QNetworkReply::sslErrors, [this] { exchange_->untrusted = true; });
     on(&QNetworkReply::metaDataChanged, [this] { announce(); });

@@ -22,7 +22,7 @@ struct Environment {
     QString storageDirectory;
     /// The configuration document.
     QString configFile = ":/assets/config.xml";
-    /// Certificates (PEM) to trust beside the system's.
+    /// Certificates (PEM) to trust beside the system's; for a loopback server, in their place.
     QByteArray trustedCertificates;
     /// Behind the protected storage. Without one, every write is refused.
     std::shared_ptr<Keyring> keyring;
