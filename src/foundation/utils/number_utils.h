@@ -4,7 +4,7 @@
 
 namespace oblanto {
 
-/// The one way in which the app reads a number from a document, a reply or a link. Nothing here fails.
+/// Reads a number from a document, a reply or a link. Nothing here fails.
 struct NumberUtils {
     /// Reads a decimal number, or a hexadecimal one after "0x", with an optional sign and white space around
     /// it. An empty text gives 0, and one that is no number gives not-a-number.
