@@ -1,8 +1,6 @@
 #include "publisher/backend/news_feed.h"
 
-#include <QDomDocument>
-
-#include "publisher/files.h"
+#include "publisher/xml_reading.h"
 #include "publisher/xml_writer.h"
 
 namespace oblanto::publisher {
@@ -23,18 +21,16 @@ void writeItem(XmlWriter& xml, const NewsArticle& article) {
 }  // namespace
 
 std::vector<NewsArticle> sampleNews() {
-    QDomDocument document;
-    document.setContent(readFile(":/publisher/news.xml"));
     std::vector<NewsArticle> articles;
     QDate day = QDate::currentDate().addDays(-1);
-    for (QDomElement article = document.documentElement().firstChildElement(); !article.isNull();
-         article = article.nextSiblingElement(), day = day.addDays(-2)) {
+    for (const QDomElement& article : childrenOf(readData("news.xml"))) {
         articles.push_back(
             {.title = article.attribute("title"),
              .link = article.attribute("link"),
              .published = QDateTime(day, QTime::fromString(article.attribute("time"), "HH:mm")),
-             .description = article.firstChildElement("description").text().simplified(),
-             .html = article.firstChildElement("html").text().simplified()});
+             .description = textOf(article, "description"),
+             .html = textOf(article, "html")});
+        day = day.addDays(-2);
     }
     return articles;
 }

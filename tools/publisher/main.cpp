@@ -1,0 +1,132 @@
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <csignal>
+#include <iostream>
+#include <stdexcept>
+
+#include "publisher/files.h"
+#include "publisher/magazine/sample_magazine.h"
+#include "publisher/publisher.h"
+
+namespace oblanto::publisher {
+namespace {
+
+constexpr int kMostIssues = 240;
+constexpr int kMostDevices = 1'000'000;
+
+struct Options {
+    Settings settings;
+    int issueCount;
+};
+
+Options parseOptions(const QCoreApplication& application) {
+    const Account demo = Settings().account;
+    const QCommandLineOption state("state", "Where to keep its files (default: publisher-state).",
+                                   "directory", "publisher-state");
+    const QCommandLineOption port("port", "The loopback port (default: a free one).", "number", "0");
+    const QCommandLineOption user("user",
+                                  "The demonstration account's e-mail address (default: " + demo.user + ").",
+                                  "address", demo.user);
+    const QCommandLineOption password("password", "Its password (default: " + demo.password + ").", "text",
+                                      demo.password);
+    const QCommandLineOption devices(
+        "devices", QString("How many devices it may register (default: %1).").arg(demo.deviceQuota), "number",
+        QString::number(demo.deviceQuota));
+    const QCommandLineOption issues(
+        "issues", "How many months of the sample magazine to offer (default: 24).", "number", "24");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Stands in for a magazine's back end and publishing platform, over HTTPS on loopback, until it is "
+        "interrupted.\n"
+        "The app needs config.xml and certificate.pem from the state directory. Once it serves, it writes "
+        "config.xml "
+        "there and prints \"Ready\"; when it stops, it removes that file.");
+    parser.addHelpOption();
+    parser.addOptions({state, port, user, password, devices, issues});
+    parser.process(application);
+
+    const auto number = [&](const QCommandLineOption& option, int most) {
+        bool isNumber = false;
+        const int value = parser.value(option).toInt(&isNumber);
+        if (!isNumber || value < 0 || value > most) {
+            throw std::invalid_argument(QString("--%1 takes a number from 0 to %2")
+                                            .arg(option.names().front())
+                                            .arg(most)
+                                            .toStdString());
+        }
+        return value;
+    };
+    return {
+        .settings = {.stateDirectory = QDir(parser.value(state)).absolutePath(),
+                     .port = static_cast<quint16>(number(port, std::numeric_limits<quint16>::max())),
+                     .account = {parser.value(user), parser.value(password), number(devices, kMostDevices)}},
+        .issueCount = number(issues, kMostIssues)};
+}
+
+void say(const QString& line) {
+    std::cout << line.toStdString() << std::endl;
+}
+
+/// From now on, in this thread and those that it starts, these signals wait for `sigwait`.
+sigset_t holdStopSignals() {
+    sigset_t stop;
+    sigemptyset(&stop);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&stop, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    return stop;
+}
+
+void run(const Options& options) {
+    const QDir state(options.settings.stateDirectory);
+    QLockFile lock(state.filePath("lock"));
+    lock.setStaleLockTime(0);
+    if (!state.mkpath(".") || !lock.tryLock()) {
+        throw std::runtime_error(state.path().toStdString() +
+                                 " cannot be written to, or another publisher uses it");
+    }
+    const QString configuration = state.filePath("config.xml");
+    QFile::remove(configuration);
+
+    // A signal may end the process at any point of this: files are written whole or not at all.
+    if (!state.exists("magazine") && options.issueCount > 0) {
+        say("Printing the sample magazine, this once...");
+    }
+    const std::vector<Issue> issues =
+        SampleMagazine(state.filePath("magazine")).issues(QDate::currentDate(), options.issueCount);
+
+    const sigset_t stop = holdStopSignals();
+    Publisher publisher(options.settings);
+    for (const Issue& issue : issues) {
+        publisher.publish(issue);
+    }
+    say(QString("Serving %1 issues at %2").arg(issues.size()).arg(publisher.server().url()));
+    say("Configuration: " + configuration);
+    say("Certificate:   " + state.filePath(Certificate::kFileName));
+    say("Log in as " + publisher.account().user + " with the password " + publisher.account().password);
+    writeFile(configuration, publisher.configuration());
+    say("Ready");
+
+    int signal = 0;
+    sigwait(&stop, &signal);
+    QFile::remove(configuration);
+}
+
+}  // namespace
+}  // namespace oblanto::publisher
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // It needs fonts, but no display.
+    const QGuiApplication application(argc, argv);
+    try {
+        oblanto::publisher::run(oblanto::publisher::parseOptions(application));
+    } catch (const std::exception& error) {
+        std::cerr << "oblanto-publisher: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
