@@ -46,10 +46,6 @@ void Stage::renderIfInvalid() {
     if (std::exchange(invalid_, false)) {
         render_.dispatch();
     }
-    if (invalid_) {
-        // A request made during a frame is taken for that frame, so this one is repeated after it.
-        after(0ms, lifetime_, [] { FrameLoop::current().requestFrame(); });
-    }
 }
 
 std::shared_ptr<DisplayObject> Stage::touchTargetAt(QPointF point) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/graphics/aspect_ratio_options.h"
+#include "toolkit/graphics/graphic_resource.h"
+
+namespace oblanto {
+
+/// A picture that keeps its proportions. When one side has changed the other follows; when both have, the
+/// option decides. After `draw`, `width` and `height` are the size that it came to, and the next change
+/// counts from there.
+class ProportionalBitmapResource : public GraphicResource {
+public:
+    ProportionalBitmapResource(Symbol symbol, AspectRatioOptions options)
+        : GraphicResource(symbol), options_(options) {}
+
+    void draw(bool force = false) override;
+
+private:
+    [[nodiscard]] AspectRatioOptions ruleForChange() const;
+
+    AspectRatioOptions options_;
+};
+
+}  // namespace oblanto
