@@ -10,8 +10,6 @@
 
 namespace oblanto {
 
-class BundleFile;
-
 /// Reads slices of one bundle file on a worker, one at a time and in the order in which they were asked for.
 /// The file is opened by the first read, and a read that fails doesn't disturb the next.
 class BundleReader : public IDisposable {
@@ -25,8 +23,10 @@ public:
     void dispose() override;
 
 private:
-    std::shared_ptr<BundleFile> file_;
-    qint64 basePosition_;
+    class Source;
+
+    /// Touched only on the worker; null once disposed.
+    std::shared_ptr<Source> source_;
     Lifetime lifetime_;
 };
 

@@ -7,6 +7,8 @@
 
 namespace oblanto {
 
+class SqlRow;
+
 /// What the device has of an issue. Statuses are plain texts, since they travel in XML and SQL.
 struct InventoryItemStatus {
     /// Neither on the device nor on offer.
@@ -42,6 +44,8 @@ struct InventoryItem {
     QString documenttitle;
     /// The archive's mark in delete mode. It is never stored.
     bool selected = false;
+
+    [[nodiscard]] static InventoryItem fromRow(const SqlRow& row);
 
     /// Takes over what describes the issue; the key, both statuses and the mark stay.
     void update(const InventoryItem& operand);

@@ -35,8 +35,11 @@ public:
     /// and resolves the promise at once; metadata that cannot be read rejects it.
     virtual IPromise<> parseBundleAndUpdateInventory(const std::vector<OpenedBundle>& bundles) = 0;
 
-    /// Deletes files of the ten longest unchanged issues until twice `length` bytes are free. Resolves with
-    /// the ten, the deleted ones marked as not downloaded; it writes nothing to the inventory.
+    /// Whether twice `length` bytes are free.
+    [[nodiscard]] virtual bool hasRoomFor(quint32 length) const = 0;
+
+    /// Deletes files of the ten longest unchanged issues until there is room. Resolves with the ten, the
+    /// deleted ones marked as not downloaded; it writes nothing to the inventory.
     virtual IPromise<InventoryItems> makeRoomFor(quint32 length) = 0;
 
     /// True if the issue has no file afterwards.

@@ -1,0 +1,189 @@
+#include "core/repository/bundle/bundle_repository.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/model/bundle/bundle_parser.h"
+#include "core/model/inventory/issue_key.h"
+#include "core/repository/sql.h"
+#include "foundation/async/directory_listing_runnable.h"
+#include "foundation/async/short_circuit_deferred.h"
+#include "foundation/async/worker_promise.h"
+#include "foundation/logging/logger.h"
+#include "platform/storage/file.h"
+#include "platform/storage/file_system.h"
+
+namespace oblanto {
+namespace {
+
+/// Throws an Error if the metadata cannot be read.
+InventoryItem itemOf(const ReadBundleDataRunnable& bundle) {
+    InventoryItem item = BundleParser::parseMetaData(bundle.metaData);
+    item.bundlesize = static_cast<quint32>(bundle.fileSize);
+    return item;
+}
+
+IPromise<OpenedBundle> withReadableMetaData(const OpenedBundle& bundle) {
+    try {
+        itemOf(*bundle);
+        return Promise::resolved(bundle);
+    } catch (const Error& error) {
+        return Promise::rejected<OpenedBundle>(Fault(error).append(bundle));
+    }
+}
+
+}  // namespace
+
+BundleRepository::BundleRepository(std::shared_ptr<SQLRunner> sqlRunner)
+    : directory_(storagePath("bundles")),
+      downloadsDirectory_(storagePath("downloads")),
+      sqlRunner_(std::move(sqlRunner)) {
+    // If this fails, so does whatever needs the directory, and reports it.
+    QDir().mkpath(directory_);
+}
+
+IPromise<InventoryItems> BundleRepository::getInventory() {
+    const auto listing = std::make_shared<DirectoryListingRunnable>();
+    listing->directory = directory_;
+    return fileRunner_.execute(listing).pipeInto(
+        whileAlive([this, listing] { return importFiles(listing->files()); }));
+}
+
+QString BundleRepository::createBundle(const QString& key, const QByteArray& bytes) {
+    const QString staged = newDownloadFile();
+    writeFile(staged, bytes);
+    moveFile(staged, resolveBundleFile(key));
+    return resolveBundleFile(key);
+}
+
+IPromise<OpenedBundle> BundleRepository::getBundleByKey(const QString& key) {
+    return open(resolveBundleFile(key));
+}
+
+IPromise<> BundleRepository::parseBundleAndUpdateInventory(const std::vector<OpenedBundle>& bundles) {
+    const Deferred<> imported;
+    std::optional<IPromise<>> lastInsertion;
+    for (const OpenedBundle& bundle : bundles) {
+        if (!bundle) {
+            continue;
+        }
+        if (const auto checked = withReadableMetaData(bundle); checked.fault()) {
+            return Promise::rejected(*checked.fault());
+        }
+        const QString key = itemOf(*bundle).key;
+        sqlRunner_->execute(SQLRunnable<>::create(SQL::texts().PAGES_DELETE_BY_KEY, {{"@key", key}}));
+        const std::vector<XmlElement> pages = bundle->searchData.children("page");
+        for (int position = 0, count = static_cast<int>(pages.size()); position < count; ++position) {
+            lastInsertion = insertPage(key, pages[position], position, count).fails([imported] { imported.resolve(); });
+        }
+    }
+    if (!lastInsertion) {
+        return ShortCircuitDeferred<>().resolve();
+    }
+    // The queue keeps the order, so all rows are stored when the last one is.
+    lastInsertion->fullfills([imported] { imported.resolve(); });
+    return imported.promise();
+}
+
+bool BundleRepository::hasRoomFor(quint32 length) const {
+    return freeStorageSpace() >= 2 * qint64{length};
+}
+
+IPromise<InventoryItems> BundleRepository::makeRoomFor(quint32 length) {
+    return sqlRunner_->execute(SQLRunnable<InventoryItem>::create(SQL::texts().INVENTORY_SELECT_OLDEST))
+        .pipeInto(whileAlive([this, length](const SQLRunnablePtr<InventoryItem>& query) {
+            InventoryItems oldest = query->outcome->data;
+            for (InventoryItem& item : oldest) {
+                if (!hasRoomFor(length) && deleteBundle(item.key)) {
+                    item.markNotDownloaded();
+                }
+            }
+            return Promise::resolved(std::move(oldest));
+        }));
+}
+
+bool BundleRepository::deleteBundle(const QString& key) {
+    const QString file = resolveBundleFile(key);
+    return QFile::remove(file) || !QFile::exists(file);
+}
+
+bool BundleRepository::checkBundleExists(const QString& key) const {
+    const QFileInfo file(resolveBundleFile(key));
+    return file.isFile() && file.size() > 0;
+}
+
+QString BundleRepository::resolveBundleFile(const QString& key) const {
+    return directory_ + '/' + keyInFileName(key) + ".qv";
+}
+
+QString BundleRepository::newDownloadFile() {
+    return downloadsDirectory_ + '/' + QString::number(++downloadCount_) + ".part";
+}
+
+IPromise<OpenedBundle> BundleRepository::openDownload(const QString& file) {
+    return open(file).pipeInto(withReadableMetaData);
+}
+
+IPromise<> BundleRepository::installDownload(const QString& file, const QString& key) {
+    return runOn(fileWorker(), lifetime_, [file, target = resolveBundleFile(key)] {
+        // Otherwise a power cut could leave the new name on a file whose bytes were never written.
+        File(file, File::Mode::Update).sync();
+        moveFile(file, target);
+    });
+}
+
+void BundleRepository::removeUnfinishedDownloads() {
+    QDir(downloadsDirectory_).removeRecursively();
+}
+
+IPromise<OpenedBundle> BundleRepository::open(const QString& file) {
+    return fileRunner_.execute(std::make_shared<ReadBundleDataRunnable>(file));
+}
+
+// One file after another, so that only one bundle's documents are in memory.
+IPromise<InventoryItems> BundleRepository::importFiles(const QStringList& files) {
+    const auto imported = std::make_shared<InventoryItems>();
+    IPromise<> done = Promise::resolved();
+    for (const QString& file : files) {
+        if (!QFileInfo(file).isDir()) {
+            done = std::move(done).pipeInto(whileAlive([this, file, imported] { return importFile(file, imported); }));
+        }
+    }
+    return done.pipeInto([imported] { return Promise::resolved(*imported); });
+}
+
+/// Resolves whether or not the file could be read.
+IPromise<> BundleRepository::importFile(const QString& file, const std::shared_ptr<InventoryItems>& imported) {
+    const Deferred<> done;
+    open(file)
+        .pipeInto(withReadableMetaData)
+        .pipeInto(whileAlive([this, imported](const OpenedBundle& bundle) {
+            imported->push_back(itemOf(*bundle));
+            return parseBundleAndUpdateInventory({bundle});
+        }))
+        .fails(whileAlive([this, file](const Fault& fault) {
+            Logger::log(this, "Failed to read bundle " + QFileInfo(file).fileName() + ": " + fault.toString(),
+                        Logger::levels.warning);
+        }))
+        .thenFinally([done] { done.resolve(); });
+    return done.promise();
+}
+
+IPromise<> BundleRepository::insertPage(const QString& key, const XmlElement& page, int position, int count) {
+    return sqlRunner_
+        ->execute(SQLRunnable<>::create(SQL::texts().PAGES_INSERT_PAGE,
+                                        {{"@key", key},
+                                         {"@file", page.attribute("contentfile")},
+                                         {"@pageindex", page.intAttribute("index")},
+                                         {"@text", page.child("text").text()}}))
+        .fails(whileAlive([this](const Fault& fault) {
+            progress_.dispatchAsync(1, 1);
+            Logger::log(this, "Failed to insert search data: " + fault.toString(), Logger::levels.warning);
+        }))
+        .pipeInto(whileAlive([this, position, count] {
+            progress_.dispatchAsync(position, count);
+            return Promise::resolved();
+        }));
+}
+
+}  // namespace oblanto
