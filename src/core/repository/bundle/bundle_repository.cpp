@@ -43,8 +43,7 @@ BundleRepository::BundleRepository(std::shared_ptr<SQLRunner> sqlRunner)
 }
 
 IPromise<InventoryItems> BundleRepository::getInventory() {
-    const auto listing = std::make_shared<DirectoryListingRunnable>();
-    listing->directory = directory_;
+    const auto listing = std::make_shared<DirectoryListingRunnable>(directory_);
     return fileRunner_.execute(listing).pipeInto(
         whileAlive([this, listing] { return importFiles(listing->files()); }));
 }

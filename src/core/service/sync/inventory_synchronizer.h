@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/model/device_token.h"
+#include "core/model/device/device_token.h"
 #include "core/repository/bundle/i_bundle_repository.h"
 #include "core/repository/inventory/i_inventory_repository.h"
 #include "core/repository/inventory/inventory_locks.h"
