@@ -27,6 +27,14 @@ void expand(SQLRunner::Batch& batch) {
     }
 }
 
+void rollBack(Database& database) {
+    try {
+        database.execute("ROLLBACK");
+    } catch (const SqlError&) {
+        // After some failures, such as a full disk, SQLite has rolled back by itself.
+    }
+}
+
 }  // namespace
 
 /// What the database's thread knows of a runnable, which itself stays on the main thread.
@@ -44,13 +52,21 @@ struct SQLRunner::BatchReport {
 };
 
 SQLRunner::BatchPromise SQLRunner::executeBatch(Batch batch) {
+    return enqueue(std::move(batch), false);
+}
+
+SQLRunner::BatchPromise SQLRunner::executeTransaction(Batch batch) {
+    return enqueue(std::move(batch), true);
+}
+
+SQLRunner::BatchPromise SQLRunner::enqueue(Batch batch, bool atomic) {
     const Deferred<std::shared_ptr<AsyncRunnable>> deferred;
     if (batch.empty()) {
         deferred.resolve(std::make_shared<NullRunnable>());
     } else if (currentFault_) {
         deferred.reject(*currentFault_);
     } else {
-        pendingBatches_.push_back({std::move(batch), deferred});
+        pendingBatches_.push_back({std::move(batch), deferred, atomic});
         if (state_ == RunnerState::READY) {
             open();
         }
@@ -80,18 +96,27 @@ void SQLRunner::runNextBatch() {
         statements.push_back({runnable->text, runnable->params, runnable->mapper_});
     }
     // No listener runs between the statements of a batch, so they cross to the other thread together.
-    withDatabase([statements = std::move(statements)](Database& database) { return run(statements, database); },
+    withDatabase([statements = std::move(statements), atomic = pendingBatches_.front().atomic](Database& database) { return run(statements, atomic, database); },
                  [this](const BatchReport& report) { finishBatch(report); });
 }
 
-SQLRunner::BatchReport SQLRunner::run(const std::vector<Statement>& statements, Database& database) {
+SQLRunner::BatchReport SQLRunner::run(const std::vector<Statement>& statements, bool atomic, Database& database) {
     BatchReport report;
     try {
+        if (atomic) {
+            database.execute("BEGIN");
+        }
         for (const Statement& statement : statements) {
             report.results.push_back(statement.mapper(database.execute(statement.text, statement.params)));
         }
+        if (atomic) {
+            database.execute("COMMIT");
+        }
     } catch (const Error& error) {
         report.error = {error.message()};
+        if (atomic) {
+            rollBack(database);
+        }
     }
     return report;
 }
@@ -105,7 +130,8 @@ void SQLRunner::finishBatch(const BatchReport& report) {
 
     // Guarded, so that a listener that throws doesn't stop the queue.
     if (report.error) {
-        const auto& failed = batch.runnables[report.results.size()];
+        // A commit that fails counts as a failure of the last statement.
+        const auto& failed = batch.runnables[std::min(report.results.size(), batch.runnables.size() - 1)];
         guarded([&] { batch.deferred.reject(Fault(*report.error).append(failed)); });
         pendingBatches_.empty() ? close() : runNextBatch();
     } else if (pendingBatches_.empty()) {

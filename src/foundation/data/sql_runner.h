@@ -16,7 +16,7 @@ namespace oblanto {
 /// The one queue through which the app reaches its database, "app.db" in the storage directory.
 ///
 /// Batches run strictly in the order in which they were handed in, off the main thread, and each one's
-/// listeners run before the next starts. There are no transactions: a batch is a unit of order and of
+/// listeners run before the next starts. A plain batch is a unit of order and of
 /// reporting, not of atomicity. The database is open only while work is queued.
 class SQLRunner : public Owner {
 public:
@@ -32,6 +32,9 @@ public:
     /// statements before it stay in effect, and those behind it never run. Once the database has failed to
     /// open or close, every batch that is not empty is rejected with that SqlError.
     BatchPromise executeBatch(Batch batch);
+
+    /// A batch that takes effect as a whole or, if a statement fails or the process dies, not at all.
+    BatchPromise executeTransaction(Batch batch);
 
     /// A batch of one, which keeps the row class. (If the text was split and the runnable has a record class,
     /// the promise gives the runnable itself, since the later pieces have plain rows.)
@@ -52,6 +55,7 @@ private:
     struct QueuedBatch {
         Batch runnables;
         Deferred<std::shared_ptr<AsyncRunnable>> deferred;
+        bool atomic = false;
     };
     struct Statement;
     struct BatchReport;
@@ -59,8 +63,9 @@ private:
     /// Runs `job` on the database's thread and `done` on ours. If the job throws, the queue breaks down.
     template <class Job, class Done>
     void withDatabase(Job job, Done done);
-    [[nodiscard]] static BatchReport run(const std::vector<Statement>& statements, Database& database);
+    [[nodiscard]] static BatchReport run(const std::vector<Statement>& statements, bool atomic, Database& database);
 
+    BatchPromise enqueue(Batch batch, bool atomic);
     void open();
     void runNextBatch();
     void finishBatch(const BatchReport& report);
