@@ -4,6 +4,22 @@
 #include "core/controller/login/log_in_command.h"
 #include "core/controller/navigation/navigation_commands.h"
 #include "core/modal/modal_resolver.h"
+#include "core/controller/inventory/initialize_top_ten_command.h"
+#include "core/controller/inventory/load_inventory_command.h"
+#include "core/controller/inventory/setup_database_command.h"
+#include "core/controller/inventory/sync_inventory_command.h"
+#include "core/controller/publication/delete_bundles_command.h"
+#include "core/controller/publication/download_bundle_command.h"
+#include "core/controller/publication/request_publication_command.h"
+#include "core/repository/bundle/bundle_repository.h"
+#include "core/repository/inventory/inventory_repository.h"
+#include "core/service/cover/thumbnail_service.h"
+#include "core/service/download/bundle_download_service.h"
+#include "core/service/sync/inventory_service.h"
+#include "core/service/sync/inventory_service_parser.h"
+#include "core/signals/inventory_signals.h"
+#include "core/signals/publication_signals.h"
+#include "core/signals/setup_database_signal.h"
 #include "core/navigation/view_resolver.h"
 #include "core/repository/device/device_repository.h"
 #include "core/service/analytics/google_analytics_data_parser.h"
@@ -23,11 +39,20 @@ void mapSingletons(Injector& injector) {
     injector.mapSingleton<IDeviceRepository, DeviceRepository>();
     injector.mapSingleton<IAnalyticsService, GoogleAnalyticsService>();
     injector.mapSingleton<IGoogleAnalyticsDataParser, GoogleAnalyticsDataParser>();
+    injector.mapSingleton<SQLRunner>();
+    injector.mapSingleton<IInventoryRepository, InventoryRepository>();
+    injector.mapSingleton<IBundleRepository, BundleRepository>();
+    injector.mapSingleton<InventoryLocks>();
 }
 
 void mapServices(Injector& injector) {
     injector.mapClass<ILogInParser, LogInParser>();
     injector.mapClass<ILogInService, LogInService>();
+    injector.mapClass<IInventoryService, InventoryService>();
+    injector.mapClass<IInventoryServiceParser, InventoryServiceParser>();
+    injector.mapClass<InventorySynchronizer>();
+    injector.mapClass<IThumbnailService, ThumbnailService>();
+    injector.mapClass<IBundleDownloadService, BundleDownloadService>();
 }
 
 void mapCommands(SignalContext& context) {
@@ -35,6 +60,13 @@ void mapCommands(SignalContext& context) {
     context.mapCommand<RetraceSignal, RetraceCommand>();
     context.mapCommand<LogInSignal, LogInCommand>();
     context.mapCommand<AnalyticsSignal, GoogleAnalyticsCommand>();
+    context.mapCommand<SetupDatabaseSignal, SetupDatabaseCommand>();
+    context.mapCommand<InitializeTopTenSignal, InitializeTopTenCommand>();
+    context.mapCommand<LoadInventorySignal, LoadInventoryCommand>();
+    context.mapCommand<SyncInventorySignal, SyncInventoryCommand>();
+    context.mapCommand<RequestPublicationSignal, RequestPublicationCommand>();
+    context.mapCommand<DownloadBundleSignal, DownloadBundleCommand>();
+    context.mapCommand<DeleteBundlesSignal, DeleteBundlesCommand>();
 }
 
 }  // namespace
