@@ -1,26 +1,17 @@
 // Whatever a file holds, opening it as a bundle settles, and so does reading each of its entries.
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
 
 #include "core/model/bundle/bundle.h"
 #include "core/model/bundle/bundle_parser.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/system_clock.h"
+#include "harness.h"
 #include "platform/storage/file_system.h"
 
 namespace oblanto {
 namespace {
-
-struct Harness {
-    int argumentCount = 0;
-    QCoreApplication application{argumentCount, nullptr};
-    QTemporaryDir storage;
-    Runtime runtime{{.clock = std::make_shared<SystemClock>(), .storageDirectory = storage.path()}};
-};
 
 /// A promise that stays pending shows as libFuzzer's time-out.
 template <class... Values>
@@ -58,8 +49,7 @@ void openAndRead(QByteArrayView bytes) {
 }  // namespace oblanto
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Never destroyed: libFuzzer leaves through exit(), when Qt is no longer whole.
-    [[maybe_unused]] static const auto* const harness = std::make_unique<oblanto::Harness>().release();
+    oblanto::ensureRuntime();
     oblanto::openAndRead({data, static_cast<qsizetype>(size)});
     return 0;
 }

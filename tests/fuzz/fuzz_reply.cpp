@@ -9,10 +9,12 @@
 #include "core/service/sync/inventory_merge.h"
 #include "core/service/sync/sync_reply.h"
 #include "foundation/utils/date_utils.h"
+#include "harness.h"
 #include "platform/runtime/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace oblanto;
+    ensureRuntime();
     const QByteArray body(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     std::ignore = LogInParser().parse(body);
     try {
