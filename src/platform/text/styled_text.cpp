@@ -44,7 +44,9 @@ QString tamed(QString html) {
     // Qt builds a table's whole grid, however large its spans claim that it is.
     static const QRegularExpression kTableTag("<(/?)\\s*t(?:able|head|body|foot|r|d|h)\\b",
                                               QRegularExpression::CaseInsensitiveOption);
-    return html.replace(kStrayBracket, "&lt;").replace(kTableTag, "<\\1div");
+    // Qt hides whatever follows a link element that is not closed.
+    static const QRegularExpression kLinkTag("<link\\b[^<>]*>", QRegularExpression::CaseInsensitiveOption);
+    return html.remove(kLinkTag).replace(kStrayBracket, "&lt;").replace(kTableTag, "<\\1div");
 }
 
 TextStyle styleOf(const QTextCharFormat& format, const StyleSheet& styleSheet) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/display/stage.h"
+#include "platform/input/touch_input.h"
 #include "platform/runtime/frame_loop.h"
 
 namespace oblanto {
@@ -46,7 +47,12 @@ ScrollContainer::ScrollContainer(Qt::Orientations direction, std::shared_ptr<Dis
     : Container(TaggedSize::AlwaysNew, std::move(item), layout, std::move(synchronizer)),
       direction_(direction) {
     setScrollRect(QRectF());
-    holder().touchBegin().add(lifetime_, [this](TouchEvent& event) { beginDrag(event.stagePosition); });
+    holder().touchBegin().add(lifetime_, [this](TouchEvent& event) {
+        // The pointer that a drag follows is the primary finger's.
+        if (event.primary) {
+            beginDrag(event.stagePosition);
+        }
+    });
 }
 
 void ScrollContainer::draw(bool force) {
@@ -94,7 +100,11 @@ void ScrollContainer::beginDrag(QPointF pointer) {
     earlierVelocities_ = {};
     target_.reset();
     virtualizedAt_ = contentPosition();
-    dragEnd_ = Stage::current().touchEnd().add(lifetime_, [this] { endDrag(); });
+    dragEnd_ = TouchInput::current().released().add(lifetime_, [this](const Finger& finger) {
+        if (finger.primary) {
+            endDrag();
+        }
+    });
     startFrames();
 }
 
