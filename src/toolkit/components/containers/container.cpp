@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/utils/printed_form.h"
+
 namespace oblanto {
 
 Container::Container(std::shared_ptr<DisplayObject> item, const LayoutDefinition& layout,
@@ -102,6 +104,10 @@ void Container::finishDraw() {
         shownBackground_ = background_;
         addChildAt(background_, 0);
     }
+}
+
+QString Container::describeWork() const {
+    return ContainerBase::describeWork() + ", item=" + printedForm(item_);
 }
 
 }  // namespace oblanto

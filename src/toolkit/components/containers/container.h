@@ -62,6 +62,7 @@ protected:
 private:
     void layOut() final;
     void finishDraw() final;
+    [[nodiscard]] QString describeWork() const final;
 
     std::shared_ptr<DisplayObject> item_;
     LayoutDefinition layout_;

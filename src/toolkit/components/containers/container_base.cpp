@@ -12,9 +12,12 @@ ContainerBase::ContainerBase(TaggedSize taggedSize) : Component(taggedSize) {
 }
 
 void ContainerBase::draw(bool /*force*/) {
-    TraceUtils::current().traceFor(*this, "draw start: pending=", pending());
+    TraceUtils& traces = TraceUtils::current();
+    if (traces.getDescFor(*this)) {
+        traces.traceFor(*this, "draw start: " + describeWork());
+    }
     if (!pending().invalidated()) {
-        TraceUtils::current().traceFor(*this, "draw aborted");
+        traces.traceFor(*this, "draw aborted");
         return;
     }
     takeRequestedSize();
@@ -28,7 +31,7 @@ void ContainerBase::draw(bool /*force*/) {
     }
     postRender_.dispatch(drawing(), *this);
     finishDraw();
-    TraceUtils::current().traceFor(*this, "draw end");
+    traces.traceFor(*this, "draw end");
 }
 
 void ContainerBase::setSynchronizer(std::shared_ptr<RenderSynchronizer> synchronizer) {

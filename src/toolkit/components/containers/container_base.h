@@ -34,6 +34,9 @@ protected:
     /// Runs after `postRender`.
     virtual void finishDraw() {}
 
+    /// What a draw is about to apply, for the debug trace.
+    [[nodiscard]] virtual QString describeWork() const { return "pending=" + pending().toString(); }
+
     [[nodiscard]] Sprite& holder() const { return *container_; }
 
     /// Asks the synchronizer, if there is one, for a pass.

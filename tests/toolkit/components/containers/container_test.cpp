@@ -59,7 +59,7 @@ TEST_F(ContainerTest, LimitsWaitForAnotherChangeAndDontCutTheItem) {
 TEST_F(ContainerTest, TheBackgroundCoversWhatPostRenderPaintedAtAnyScale) {
     const auto background = block(900, 900);
     const auto box = boxOf(block(100, 40), {}, background);
-    box->postRender().add(lifetime_, [](Drawing& surface) { surface.fillRect({0, 0, 120, 10}, Qt::black); });
+    box->postRender().add(lifetime_, [](Drawing& surface, DisplayObject&) { surface.fillRect({0, 0, 120, 10}, Qt::black); });
     box->setScale(0.5);
     box->draw();
 
