@@ -48,7 +48,8 @@ inline void include(std::optional<QRectF>& bounds, const QRectF& rect) {
 
 /// The nearest pixel, with halves always going the same way.
 [[nodiscard]] inline QPointF snapped(QPointF point) {
-    return {std::floor(point.x() + 0.5), std::floor(point.y() + 0.5)};
+    constexpr double kHalfAndRoundingNoise = 0.5 + 1e-6;
+    return {std::floor(point.x() + kHalfAndRoundingNoise), std::floor(point.y() + kHalfAndRoundingNoise)};
 }
 
 [[nodiscard]] inline QTransform translationBy(QPointF offset) {

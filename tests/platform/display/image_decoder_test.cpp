@@ -1,0 +1,65 @@
+#include "platform/display/image_decoder.h"
+
+#include "support/device_test.h"
+#include "support/pictures.h"
+
+namespace oblanto {
+namespace {
+
+class ImageDecoderTest : public DeviceTest {
+protected:
+    ImageDecoderTest() {
+        decoder->complete().add(lifetime_, [this](const QImage& image) { images << image; });
+        decoder->ioError().add(lifetime_, [this](const ErrorEvent& error) { errors << error.text; });
+    }
+
+    const QImage blue = plainImage({40, 30}, Qt::blue);
+    std::unique_ptr<ImageDecoder> decoder = std::make_unique<ImageDecoder>();
+    QList<QImage> images;
+    QStringList errors;
+};
+
+TEST_F(ImageDecoderTest, DecodesLaterAndOnlyTheLastRequest) {
+    for (const char* format : {"jpeg", "png"}) {
+        images.clear();
+        EXPECT_TRUE(isPicture(encoded(blue, format)));
+        decoder->decode("replaced");
+        decoder->decode(encoded(blue, format));
+        EXPECT_TRUE(images.isEmpty());
+        settle();
+        ASSERT_EQ(images.size(), 1);
+        EXPECT_EQ(images[0].size(), blue.size());
+        EXPECT_THAT(images[0].pixel(5, 5), IsColor(0xff0000ff));
+    }
+    decoder->decode(encoded(blue, "png"));
+    decoder.reset();
+    settle();
+    EXPECT_EQ(images.size(), 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ImageDecoderTest, RefusesWhatIsNoStillPictureOrIsTooLarge) {
+    QByteArray bomb = encoded(blue, "jpeg");
+    constexpr int kSizeInFrameHeader = 5;
+    bomb.replace(bomb.indexOf("\xFF\xC0") + kSizeInFrameHeader, 4, "\x3F\x01\x3F\x01");
+
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"", "not a"},
+        {"<html>Not found</html>", "not a"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)", "not a"},
+        {"\xFF\xD8\xFF and no more", "damaged"},
+        {encoded(blue, "png").chopped(30), "damaged"},
+        {bomb, "too large"}};
+    for (const auto& [bytes, reason] : cases) {
+        errors.clear();
+        decoder->decode(bytes);
+        settle();
+        EXPECT_TRUE(errors.size() == 1 && errors[0].contains(reason)) << bytes.left(20).toStdString();
+    }
+    EXPECT_TRUE(images.isEmpty());
+    EXPECT_FALSE(isPicture(bomb));
+    EXPECT_FALSE(isPicture("<html>"));
+}
+
+}  // namespace
+}  // namespace oblanto

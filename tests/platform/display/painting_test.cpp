@@ -1,0 +1,204 @@
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include "platform/display/bitmap.h"
+#include "platform/display/rasterize.h"
+#include "platform/display/stage.h"
+#include "support/device_test.h"
+#include "support/pictures.h"
+
+namespace oblanto {
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kRed = 0xffff0000;
+constexpr QRgb kBlue = 0xff0000ff;
+
+class CountingBlock : public Sprite {
+public:
+    explicit CountingBlock(int& paints) : paints_(paints) { drawing().fillRect({0, 0, 50, 50}, Qt::red); }
+
+protected:
+    void paintOwn(QPainter& painter) const override {
+        ++paints_;
+        Sprite::paintOwn(painter);
+    }
+
+private:
+    int& paints_;
+};
+
+class PaintingTest : public DeviceTest {
+protected:
+    PaintingTest() { stage.setSize({200, 200}); }
+
+    QRgb pixel(int x, int y) { return stage.frame().pixel(x, y); }
+
+    Stage& stage = Stage::current();
+};
+
+TEST_F(PaintingTest, OrderAlphaTintClipsAndMasksShow) {
+    const auto group = stage.addChild(blockAt({0, 0, 100, 100}));
+    const auto top = group->addChild(blockAt({50, 0, 100, 100}, Qt::blue));
+    EXPECT_THAT(pixel(60, 10), IsColor(kBlue));
+
+    group->setAlpha(0.5);
+    top->setColorTransform({.blueMultiplier = 0, .alphaMultiplier = 0.5});
+    EXPECT_THAT(pixel(120, 10), IsColor(0xffbfbfbf));
+
+    group->setAlpha(1);
+    group->setScrollRect(QRectF(0, 0, 30, 30));
+    EXPECT_THAT(pixel(29, 29), IsColor(kRed));
+    EXPECT_THAT(pixel(30, 29), IsColor(kWhite));
+
+    const auto mask = stage.addChild(blockAt({10, 10, 100, 10}, Qt::green));
+    group->setMask(mask);
+    EXPECT_THAT(pixel(15, 25), IsColor(kWhite));
+    mask->setY(20);
+    EXPECT_THAT(pixel(15, 25), IsColor(kRed));
+    EXPECT_THAT(pixel(50, 25), IsColor(kWhite));
+}
+
+TEST_F(PaintingTest, FiltersSpreadBeyondTheObjectWhateverItsScale) {
+    const auto block = stage.addChild(blockAt({50, 50, 10, 10}, Qt::blue));
+    block->setScale(10);
+
+    block->setFilters({DropShadowFilter{.distance = 10, .angle = 0, .alpha = 0.5, .blurX = 0, .blurY = 0}});
+    EXPECT_THAT(pixel(149, 100), IsColor(kBlue));
+    EXPECT_THAT(pixel(159, 100), IsColor(0xff808080));
+    EXPECT_THAT(pixel(161, 100), IsColor(kWhite));
+
+    block->setFilters({GlowFilter{.color = Qt::red, .blurX = 40, .blurY = 40}});
+    EXPECT_THAT(pixel(51, 100), IsColor(kBlue));
+    EXPECT_NEAR(qGreen(pixel(40, 100)), 128, 25);
+    EXPECT_THAT(pixel(12, 100), IsColor(kWhite));
+
+    block->setFilters({BlurFilter{10, 10}});
+    EXPECT_THAT(pixel(100, 100), IsColor(kBlue));
+    EXPECT_NEAR(qRed(pixel(50, 100)), 120, 25);
+    EXPECT_EQ(block->width(), 100);
+}
+
+TEST_F(PaintingTest, AScale9GridKeepsTheBorderAndLeavesNoSeams) {
+    const auto box = stage.addChild(blockAt({0.5, 0, 30, 30}));
+    box->drawing().fillRect({10, 10, 10, 10}, Qt::blue);
+    box->setScale9Grid(QRectF(10, 10, 10, 10));
+    box->setWidth(157);
+    box->setHeight(100);
+    for (int x = 1; x < 158; ++x) {
+        ASSERT_THAT(pixel(x, 50), IsColor(x < 11 || x >= 148 ? kRed : kBlue)) << x;
+    }
+}
+
+TEST_F(PaintingTest, FinePrintShrinksToItsMeanAtEverySizeOfAPinch) {
+    QImage stripes = plainImage({600, 600}, Qt::white);
+    QPainter painter(&stripes);
+    for (int x = 0; x < 600; x += 2) {
+        painter.fillRect(x, 0, 1, 600, Qt::black);
+    }
+    painter.end();
+    const auto page = stage.addChild(std::make_shared<Bitmap>(stripes));
+    for (const double scale : {0.23, 0.21, 0.07, 0.19}) {
+        page->setScale(scale);
+        for (int x = 2; x < 40; ++x) {
+            ASSERT_NEAR(qRed(pixel(x, 10)), 128, 40) << scale;
+        }
+    }
+}
+
+TEST_F(PaintingTest, OnlyWhatChangedAndIsInViewIsPainted) {
+    int paints = 0;
+    const auto list = stage.addChild(std::make_shared<Sprite>());
+    for (int row = 0; row < 1000; ++row) {
+        list->addChild(std::make_shared<CountingBlock>(paints))->setY(row * 60);
+    }
+    advance(1s);
+    QRegion damage;
+    stage.damaged().add(lifetime_, [&](const QRegion& region) { damage += region; });
+    EXPECT_THAT(pixel(1, 1), IsColor(kRed));
+    EXPECT_EQ(std::exchange(paints, 0), 4);
+
+    list->childAt(500)->setAlpha(0.5);
+    advance(1s);
+    EXPECT_TRUE(damage.isEmpty());
+
+    list->childAt(1)->setVisible(false);
+    advance(1s);
+    EXPECT_EQ(damage, QRegion(0, 59, 51, 52));
+    EXPECT_THAT(pixel(1, 70), IsColor(kWhite));
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(FrameLoop::current().idle());
+}
+
+TEST_F(PaintingTest, AFilteredObjectIsPaintedAgainOnlyWhenItsContentChanges) {
+    int paints = 0;
+    const auto dialog = stage.addChild(std::make_shared<Sprite>());
+    const auto content = dialog->addChild(std::make_shared<CountingBlock>(paints));
+    for (const double blur : {2, 5, 10}) {
+        dialog->setFilter(BlurFilter{blur, blur});
+        dialog->setX(blur);
+        dialog->setAlpha(blur / 10);
+        EXPECT_NE(pixel(30, 25), kWhite);
+    }
+    EXPECT_EQ(paints, 1);
+
+    content->drawing().fillRect({0, 0, 50, 50}, Qt::blue);
+    EXPECT_THAT(pixel(35, 25), IsColor(kBlue));
+}
+
+TEST_F(PaintingTest, RepaintingTheDamageGivesTheSamePictureAsRepaintingAll) {
+    QRandomGenerator random(7);
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 10; ++i) {
+        sprites.push_back(stage.addChild(blockAt({i * 15.0, i * 10.0, 30, 30}, QColor(random.generate()))));
+    }
+    const auto any = [&] { return sprites[random.bounded(10)]; };
+    const auto coin = [&] { return random.bounded(3) > 0; };
+    const std::vector<std::function<void(const std::shared_ptr<Sprite>&)>> changes{
+        [&](const auto& sprite) { sprite->setPosition(QPoint(random.bounded(60), random.bounded(60))); },
+        [&](const auto& sprite) { sprite->setScale(coin() ? 1 : 2); },
+        [&](const auto& sprite) { sprite->setVisible(coin()); },
+        [&](const auto& sprite) { sprite->setAlpha(coin() ? 1 : 0); },
+        [&](const auto& sprite) { sprite->setCacheAsBitmap(!coin()); },
+        [&](const auto& sprite) {
+            sprite->setFilters(coin() ? Filters() : Filters{DropShadowFilter{.distance = 9}});
+        },
+        [&](const auto& sprite) {
+            sprite->setScrollRect(coin() ? std::nullopt : std::optional(QRectF(5, 5, 60, 40)));
+        },
+        [&](const auto& sprite) { sprite->removeFromParent(); },
+        [&](const auto& sprite) { stage.addChild(sprite); },
+        [&](const auto& sprite) { stage.addChildAt(sprite, 0); },
+        [&](const auto& sprite) {
+            if (const auto parent = any(); !sprite->contains(*parent)) {
+                parent->addChild(sprite);
+            }
+        }};
+
+    for (int step = 0; step < 400; ++step) {
+        for (int count = random.bounded(1, 4); count > 0; --count) {
+            changes[random.bounded(static_cast<int>(changes.size()))](any());
+        }
+        const QImage patched = stage.screenshot();
+        QImage whole(stage.size(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.paint(painter, whole.rect());
+        for (int i = 0; patched != whole && i < 200 * 200; ++i) {
+            // Stretching a shadow rounds a little differently from where the clip begins.
+            ASSERT_LE(distanceBetween(patched.pixel(i % 200, i / 200), whole.pixel(i % 200, i / 200)), 12)
+                << step;
+        }
+    }
+}
+
+TEST_F(PaintingTest, RasterisingUsesTheGivenMatrixAndIgnoresTheObjectsOwnVisibility) {
+    const auto block = blockAt({100, 100, 10, 10});
+    block->addChild(blockAt({0, 0, 10, 10}, Qt::blue))->setVisible(false);
+    block->setVisible(false);
+    const QImage bitmap = rasterize(*block, {30, 30}, QTransform::fromScale(2, 2));
+    EXPECT_THAT(bitmap.pixel(19, 19), IsColor(kRed));
+    EXPECT_EQ(bitmap.pixel(20, 20), 0);
+}
+
+}  // namespace
+}  // namespace oblanto

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <cstdlib>
+#include <memory>
+
+#include <gmock/gmock.h>
+
+#include "platform/display/sprite.h"
+
+namespace oblanto {
+
+/// A sprite of one colour that covers `rect` of its parent.
+inline std::shared_ptr<Sprite> blockAt(const QRectF& rect, const QColor& color = Qt::red) {
+    auto block = std::make_shared<Sprite>();
+    block->drawing().fillRect({QPointF(), rect.size()}, color);
+    block->setPosition(rect.topLeft());
+    return block;
+}
+
+inline QImage plainImage(QSize size, const QColor& color) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+inline QByteArray encoded(const QImage& image, const char* format) {
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+/// The largest difference between two pixels in any one channel.
+inline int distanceBetween(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+/// Matches a pixel that is 0xAARRGGBB but for rounding.
+MATCHER_P(IsColor, argb, "is about #" + QByteArray::number(argb, 16).toStdString()) {
+    *result_listener << "which is #" << std::hex << arg;
+    return distanceBetween(arg, argb) <= 3;
+}
+
+}  // namespace oblanto
