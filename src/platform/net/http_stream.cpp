@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 #include "platform/net/http_client.h"
 #include "platform/runtime/activity.h"
@@ -9,6 +10,11 @@
 
 namespace oblanto {
 namespace {
+
+// Taking each packet as it comes wakes the network's thread every time and halves the speed. So bytes are
+// left to gather: up to this many, for at most this long. It is real time, like the network's.
+constexpr qint64 kGatherBytes = 256 * 1024;
+constexpr auto kGatherTime = 16ms;
 
 int statusOf(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -46,9 +52,15 @@ struct HttpStream::Exchange {
         }
     }
 
+    /// `handler` as a callback for Qt, which is skipped once the exchange is over.
+    [[nodiscard]] std::function<void()> callback(std::function<void()> handler) {
+        return lifetime.guard([handler = std::move(handler)] { guarded(handler); });
+    }
+
     Activity activity{Activity::Kind::Request};
     QPointer<QNetworkReply> reply;
     qint64 bytesLoaded = 0;
+    bool gathering = false;
     bool untrusted = false;
     std::optional<Duration> idleTimeout;
     ScopedConnection idleTimer;
@@ -83,18 +95,12 @@ void HttpStream::close() {
 void HttpStream::send(const HttpRequest& request, HttpLane lane) {
     QNetworkReply* reply = runLocal<HttpClient>().send(request, lane);
     exchange_->reply = reply;
-    const auto on = [&](auto signal, std::function<void()> handler) {
-        QObject::connect(reply, signal, reply,
-                         [watch = exchange_->lifetime.watch(), handler = std::move(handler)] {
-                             if (watch.pin()) {
-                                 guarded(handler);
-                             }
-                         });
-    };
-    on(&QNetworkReply::sslErrors, [this] { exchange_->untrusted = true; });
-    on(&QNetworkReply::metaDataChanged, [this] { announce(); });
-    on(&QNetworkReply::readyRead, [this] { receive(); });
-    on(&QNetworkReply::finished, [this] { finish(); });
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                     exchange_->callback([this] { exchange_->untrusted = true; }));
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     exchange_->callback([this] { announce(); }));
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, exchange_->callback([this] { gather(); }));
+    QObject::connect(reply, &QNetworkReply::finished, reply, exchange_->callback([this] { finish(); }));
 }
 
 void HttpStream::announce() {
@@ -102,6 +108,17 @@ void HttpStream::announce() {
     if (status_ == 0 && !isRedirect(*exchange_->reply)) {
         status_ = statusOf(*exchange_->reply);
         open().dispatch();
+    }
+}
+
+void HttpStream::gather() {
+    if (exchange_->reply->bytesAvailable() >= kGatherBytes) {
+        receive();
+    } else if (!std::exchange(exchange_->gathering, true)) {
+        QTimer::singleShot(kGatherTime, exchange_->reply.data(), exchange_->callback([this] {
+            exchange_->gathering = false;
+            receive();
+        }));
     }
 }
 

@@ -43,8 +43,9 @@ private:
     struct Exchange;
 
     void send(const HttpRequest& request, HttpLane lane);
-    void receive();
     void announce();
+    void gather();
+    void receive();
     void finish();
     void fail(Signal<const ErrorEvent&>& signal, const QString& text);
     void restartIdleTimer();
