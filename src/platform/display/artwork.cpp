@@ -12,6 +12,7 @@
 #include "platform/display/stage.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/runtime.h"
+#include "platform/text/fonts.h"
 
 namespace oblanto {
 namespace {
@@ -54,6 +55,7 @@ Artwork::Artwork(Symbol symbol) : name_(QString::fromStdString(std::string(symbo
     if (!document.setContent(bytes)) {
         throw ArgumentError("There is no picture named " + name_);
     }
+    loadEmbeddedFont();
     svg_ = std::make_unique<QSvgRenderer>(bytes);
     viewBox_ = svg_->viewBoxF();
     readStructure(document);

@@ -12,14 +12,14 @@ constexpr int kChannels = 4;
 constexpr int kWeightTotal = 256;
 constexpr double kWidestBox = 63;
 
-// Sixteen channels at a time; the compiler picks the processor's vector instructions.
+// Sixteen channels at a time, two to the word; the compiler picks the processor's vector instructions.
 constexpr int kLanes = 16;
-using Bytes = quint8 __attribute__((vector_size(kLanes)));
-using Words = quint16 __attribute__((vector_size(2 * kLanes)));
+using Words = quint16 __attribute__((vector_size(kLanes)));
 
 struct Tap {
     const uchar* source;
-    quint16 weight;
+    /// The same in every lane.
+    Words weight;
 };
 
 /// How much of each pixel a centred box covers, in parts of `kWeightTotal`.
@@ -40,14 +40,16 @@ std::vector<quint16> weightsOf(double box) {
 void mix(const std::vector<Tap>& taps, uchar* target, int length) {
     for (int next = 0; next < length; next += kLanes) {
         const int at = std::min(next, length - kLanes);
-        Words sum = Words{} + kWeightTotal / 2;
-        Bytes bytes;
+        Words low = Words{} + kWeightTotal / 2;
+        Words high = low;
         for (const Tap& tap : taps) {
-            std::memcpy(&bytes, tap.source + at, kLanes);
-            sum += __builtin_convertvector(bytes, Words) * tap.weight;
+            Words pairs;
+            std::memcpy(&pairs, tap.source + at, kLanes);
+            low += (pairs & 0xFF) * tap.weight;
+            high += (pairs >> 8) * tap.weight;
         }
-        bytes = __builtin_convertvector(sum / kWeightTotal, Bytes);
-        std::memcpy(target + at, &bytes, kLanes);
+        const Words mixed = (low >> 8) | (high & 0xFF00);
+        std::memcpy(target + at, &mixed, kLanes);
     }
 }
 
@@ -85,7 +87,7 @@ QImage boxBlurred(const QImage& image, QSizeF box) {
     std::vector<uchar> line(length + across.size() * kChannels);
     std::vector<Tap> acrossTaps;
     for (std::size_t i = 0; i < across.size(); ++i) {
-        acrossTaps.push_back({&line[i * kChannels], across[i]});
+        acrossTaps.push_back({&line[i * kChannels], Words{} + across[i]});
     }
     QImage blurred(image.size(), image.format());
     std::vector<Tap> downTaps;
@@ -94,7 +96,7 @@ QImage boxBlurred(const QImage& image, QSizeF box) {
         int row = y - static_cast<int>(down.size() / 2);
         for (const quint16 weight : down) {
             if (row >= 0 && row < image.height()) {
-                downTaps.push_back({image.scanLine(row), weight});
+                downTaps.push_back({image.scanLine(row), Words{} + weight});
             }
             ++row;
         }
