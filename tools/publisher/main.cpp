@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <csignal>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
 #include "publisher/files.h"
@@ -96,13 +97,20 @@ void run(const Options& options) {
     if (!state.exists("magazine") && options.issueCount > 0) {
         say("Printing the sample magazine, this once...");
     }
-    const std::vector<Issue> issues =
-        SampleMagazine(state.filePath("magazine")).issues(QDate::currentDate(), options.issueCount);
+    const SampleMagazine magazine(state.filePath("magazine"));
+    const QDate today = QDate::currentDate();
+    const std::vector<Issue> issues = magazine.issues(today, options.issueCount);
 
     const sigset_t stop = holdStopSignals();
     Publisher publisher(options.settings);
     for (const Issue& issue : issues) {
         publisher.publish(issue);
+    }
+    // Devices may still list older issues from earlier runs.
+    for (int age = options.issueCount; age < kMostIssues; ++age) {
+        const Issue old = magazine.describe(today.addMonths(-age));
+        publisher.publish(old);
+        publisher.withdraw(old.key);
     }
     say(QString("Serving %1 issues at %2").arg(issues.size()).arg(publisher.server().url()));
     say("Configuration: " + configuration);

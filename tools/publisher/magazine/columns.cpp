@@ -6,7 +6,7 @@ namespace oblanto::publisher {
 namespace {
 
 constexpr int kDropCapLines = 3;
-constexpr qreal kDropCapSize = 3.7;  ///< In leadings.
+constexpr qreal kDropCapSize = 3.65;  ///< In leadings.
 constexpr int kLinesAfterHeading = 2;
 
 }  // namespace

@@ -38,7 +38,7 @@ void contentsEntry(Sheet& sheet, const ContentsEntry& entry, const QRectF& area,
     const qreal left = area.left() + kNumberWidth;
     const qreal width = area.width() - kNumberWidth;
     sheet.write(QString::number(entry.pageIndex + 1), {Face::sansBold, 26, 46, accent, Qt::AlignHCenter},
-                {area.left(), top}, kNumberWidth - 8);
+                {area.left(), top + 3}, kNumberWidth - 8);
     sheet.write(entry.section, kLabelStyle.in(kGreyInk), {left, top}, width);
     sheet.write(entry.headline, {Face::serifBold, 23, 28}, {left, top + 17}, width);
     if (summarised) {
@@ -174,7 +174,7 @@ void backPage(Sheet& sheet, const Edition& edition) {
     sheet.fill(kPage, ground);
     sheet.write(edition.manuscript.words.name, centred(Face::serifBold, 54, 60, palette.light), {kLeft, 70},
                 kWidth);
-    sheet.medallion({165, 170, 460, 460}, picture, {.top = 170, .bottom = 790}, ground);
+    sheet.medallion({165, 170, 460, 460}, picture, {.top = 140, .bottom = 820}, ground);
     sheet.write(advertisement.headline, centred(Face::serifBold, 60, 70, palette.light), {kLeft, 680},
                 kWidth);
     sheet.write(advertisement.text, centred(Face::serifItalic, 23, 31, palette.light), {120, 766}, 550);

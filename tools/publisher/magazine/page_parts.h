@@ -10,7 +10,7 @@ namespace oblanto::publisher {
 inline constexpr QColor kHairline{0xd9, 0xd3, 0xc7};
 
 /// The part of a scene that matters, for frames that carry no text.
-inline constexpr View kCloseView{.top = 240, .bottom = 810};
+inline constexpr View kCloseView{.top = 210, .bottom = 800};
 
 /// A pale ground in the mood of a palette.
 [[nodiscard]] QColor tintOf(const Palette& palette);

@@ -23,8 +23,10 @@ public:
     /// One month's issue with all its pictures. Nothing is kept.
     [[nodiscard]] Issue print(QDate month) const;
 
-private:
+    /// What a list says of that issue. It has no pages.
     [[nodiscard]] Issue describe(QDate month) const;
+
+private:
     [[nodiscard]] Issue kept(QDate month) const;
 
     const QString directory_;

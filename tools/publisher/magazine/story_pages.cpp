@@ -21,8 +21,9 @@ QString byline(const Edition& edition, const Story& story) {
 void headInSky(Sheet& sheet, const QString& section, const Feature& feature, int size) {
     const QColor color = feature.opening.palette.onSky();
     const QRectF label = sheet.write(section, {Face::capitals, 14, 24, color}, kTypeArea.topLeft(), kWidth);
-    sheet.write(feature.story.headline, {Face::serifBold, size, size * 1.02, color},
-                label.bottomLeft() + QPointF(0, 8), kWidth);
+    const Style style{Face::serifBold, size, size * 1.02, color};
+    sheet.write(feature.story.headline, style, label.bottomLeft() + QPointF(0, 14),
+                balancedWidth(feature.story.headline, style, kWidth));
 }
 
 /// The lead and the byline, on the dark ground of a picture that fills the page.
@@ -31,7 +32,7 @@ void leadOnGround(Sheet& sheet, const Edition& edition, const Feature& feature) 
     const QRectF author = sheet.writeAbove(byline(edition, feature.story), kLabelStyle.in(palette.glow),
                                            kTypeArea.bottomLeft(), kWidth);
     sheet.writeAbove(feature.story.lead, kLeadStyle.in(palette.light), author.topLeft() - QPointF(0, 10),
-                     kWidth - 40);
+                     balancedWidth(feature.story.lead, kLeadStyle, kWidth - 40));
 }
 
 void storyFoot(Sheet& sheet, const Edition& edition, const Feature& feature) {
@@ -97,12 +98,12 @@ void medallionPage(Sheet& sheet, const Edition& edition, const Feature& feature)
 }
 
 void threeColumnPage(Sheet& sheet, const Edition& edition, const Feature& feature) {
-    constexpr qreal kQuoteInset = 50;
     const Columns columns(feature.story.body, kBodyStyle, feature.accent(), kWidth, 3);
     const qreal textTop = kLinkTop - 18 - columns.height();
-    const QRectF quote = sheet.writeAbove(quoted(feature.story),
-                                          {Face::serifItalic, 28, 35, feature.accent(), Qt::AlignHCenter},
-                                          {kLeft + kQuoteInset, textTop - 42}, kWidth - 2 * kQuoteInset);
+    const Style quoteStyle{Face::serifItalic, 28, 35, feature.accent(), Qt::AlignHCenter};
+    const qreal quoteWidth = balancedWidth(quoted(feature.story), quoteStyle, kWidth);
+    const QRectF quote = sheet.writeAbove(quoted(feature.story), quoteStyle,
+                                          {kPage.center().x() - quoteWidth / 2, textTop - 42}, quoteWidth);
     sheet.rule({kLeft, textTop - 20}, kWidth, kHairline);
     sheet.picture({0, 0, kPage.width(), quote.top() - 28}, feature.inside, kCloseView);
     sheet.write(columns, {kLeft, textTop});
@@ -123,7 +124,7 @@ void sidebarPage(Sheet& sheet, const Edition& edition, const Feature& feature) {
     factBox(sheet, edition, feature, {kSidebarLeft, textBottom}, kSidebarWidth);
 
     sheet.picture({QPointF(kLeft, textBottom + kGutter), QPointF(kTypeArea.right(), kLinkTop - 12)},
-                  feature.inside, {.top = 270, .bottom = 780});
+                  feature.inside, kCloseView);
     sheet.write(feature.story.caption, {Face::sans, 11, 18, kGreyInk}, {kLeft, kLinkTop}, kWidth);
     storyFoot(sheet, edition, feature);
 }

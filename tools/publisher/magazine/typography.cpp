@@ -66,4 +66,17 @@ void TextBlock::drawLine(QPainter& painter, int index, QPointF topLeft) const {
     layout_->lineAt(index).draw(&painter, topLeft);
 }
 
+qreal balancedWidth(const QString& text, const Style& style, qreal width) {
+    const int lines = TextBlock(text, style, width).lineCount();
+    const qreal step = style.size / 2.0;
+    const auto fits = [&](qreal narrower) {
+        const TextBlock block(text, style, narrower);
+        return block.lineCount() == lines && block.bounds().width() <= narrower;  // A long word sticks out.
+    };
+    while (width > step && fits(width - step)) {
+        width -= step;
+    }
+    return width;
+}
+
 }  // namespace oblanto::publisher

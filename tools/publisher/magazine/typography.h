@@ -59,4 +59,7 @@ private:
     std::shared_ptr<QTextLayout> layout_;
 };
 
+/// The least width at which the text takes no more lines than at `width`, so that no word is left alone.
+[[nodiscard]] qreal balancedWidth(const QString& text, const Style& style, qreal width);
+
 }  // namespace oblanto::publisher
