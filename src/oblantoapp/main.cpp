@@ -5,7 +5,7 @@
 int main() {
     using namespace oblanto;
     return exitCodeOf("oblanto-reader", [] {
-        Program program("oblanto-reader");
-        program.run(systemEnvironment(), {}, startApp);
+        const Program program("oblanto-reader");
+        Program::run(systemEnvironment(), {}, startApp);
     });
 }

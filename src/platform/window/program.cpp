@@ -23,6 +23,8 @@ void configureQt() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The display list belongs to the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt would hold moves back until it paints, which is after the tick that should have seen them.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
 
     // The web view aborts without shared contexts, and under X11 they are slow to set up unless there is no
     // OpenGL to share.
@@ -87,7 +89,7 @@ void Program::run(Environment environment, std::optional<QSize> windowSize,
     relayLifecycle(window);
     watchNetworkChanges();
     window.open();
-    application_->exec();
+    QGuiApplication::exec();
 }
 
 int exitCodeOf(const char* programName, const std::function<void()>& body) {

@@ -24,7 +24,8 @@ public:
 
     /// Starts a run in a window, calls `start` in it, and returns when the window has been closed. Without a
     /// `windowSize` the window fills the screen.
-    void run(Environment environment, std::optional<QSize> windowSize, const std::function<void()>& start);
+    static void run(Environment environment, std::optional<QSize> windowSize,
+                    const std::function<void()>& start);
 
 private:
     QByteArray name_;

@@ -145,7 +145,8 @@ void StageItem::relayTouch(const QTouchEvent& event) {
         switch (point.state()) {
             case QEventPoint::Pressed: touches.press(point.id(), point.position()); break;
             case QEventPoint::Released: touches.release(point.id(), point.position()); break;
-            default: touches.move(point.id(), point.position()); break;
+            case QEventPoint::Updated: touches.move(point.id(), point.position()); break;
+            default: break;
         }
     }
 }

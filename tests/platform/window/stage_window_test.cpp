@@ -1,5 +1,8 @@
+#include "platform/window/stage_window.h"
+
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
+#include <QTest>
 
 #include "platform/input/gestures/transform_gesture.h"
 #include "platform/text/native_text_input.h"
@@ -21,6 +24,33 @@ std::shared_ptr<Field> addField(double y) {
 
 bool nativeItemHasKeys() {
     return QGuiApplication::focusObject()->inherits("QQuickTextInput");
+}
+
+using TouchScreenTest = DeviceTest;
+
+TEST_F(TouchScreenTest, TwoFingersPinchOnAStageThatIsShownOnItsSide) {
+    StageWindow window(std::nullopt);
+    window.resize(600, 400);
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Orientation::current().setAspectRatio(AspectRatio::Portrait);
+    const auto top = addBox(Stage::current(), {0, 0, 400, 100}, Qt::red);
+    TransformGesture pinch(*top);
+    double scale = 1;
+    pinch.changed().add(lifetime_, [&] { scale *= pinch.scale(); });
+    runFrames();
+
+    const QImage shown = window.grabWindow();
+    EXPECT_EQ(shown.pixelColor(50, 200), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(300, 50), QColor(Qt::white));
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&window, screen.get()).press(0, {50, 150});
+    QTest::touchEvent(&window, screen.get()).stationary(0).press(1, {50, 250});
+    QTest::touchEvent(&window, screen.get()).move(0, {50, 50}).move(1, {50, 350});
+    QTest::touchEvent(&window, screen.get()).release(0, {50, 50}).release(1, {50, 350});
+    EXPECT_NEAR(scale, 3, 1e-6);
+    EXPECT_EQ(pinch.touchesCount(), 0);
 }
 
 TEST(StageWindowTest, TheMouseIsAFingerAndTheWindowShowsWhatChanged) {

@@ -11,14 +11,14 @@ namespace {
 constexpr auto kProgramName = "oblanto-simulator";
 
 void simulate(const Options& options) {
-    Program program(kProgramName);
+    const Program program(kProgramName);
     Environment environment = systemEnvironment(options.storageDirectory);
     environment.device = deviceInfoOf(options.model);
     environment.configFile = options.configFile.value_or(environment.configFile);
     environment.trustedCertificates = options.trustedCertificates;
 
     const QSize screen = environment.device.screenResolution;
-    program.run(std::move(environment), options.landscape ? screen.transposed() : screen, startApp);
+    Program::run(std::move(environment), options.landscape ? screen.transposed() : screen, startApp);
 }
 
 }  // namespace
