@@ -1,6 +1,10 @@
+#include <QDirIterator>
+
 #include "core/app/resources.h"
 #include "core/controller/publication/download_bundle_command.h"
 #include "core/inventory_test.h"
+#include "core/model/device/device_token.h"
+#include "core/service/download/i_bundle_download_service.h"
 #include "core/signals/publication_signals.h"
 
 namespace oblanto {
@@ -87,12 +91,22 @@ TEST_F(PublicationTest, ATapDownloadsTheIssueAndOpensIt) {
     EXPECT_EQ(cell_->completions, 1);
 }
 
+TEST_F(PublicationTest, ATransferOfUnannouncedSizeReportsZeroUntilItCompletes) {
+    server().deliver(route::kBundle, {.announceLength = false});
+    tap();
+    finish();
+    EXPECT_EQ(cell_->fractions.front(), 0);
+    EXPECT_THAT(cell_->fractions, testing::Each(testing::AnyOf(0, testing::Ge(0.75))));
+    EXPECT_EQ(cell_->completions, 1);
+}
+
 TEST_F(PublicationTest, ADownloadOutlivesItsDialogAndItsCellAndThenFreesThem) {
     tapAndStall();
     dialog()->choose("Close");
     const std::weak_ptr<Cell> dropped = std::exchange(cell_, nullptr);
     bool done = false;
-    DownloadBundleCommand::getCommandFor(kKey)->ProgressSignal()->add(lifetime_, [&](double, bool all) { done = all; });
+    DownloadBundleCommand::getCommandFor(kKey)->ProgressSignal()->add(lifetime_,
+                                                                      [&](double, bool all) { done = all; });
     server().release();
     finish();
     EXPECT_TRUE(done);
@@ -169,6 +183,18 @@ TEST_F(PublicationTest, AnUpdateThatFailsInAnyWayKeepsTheOldEdition) {
     EXPECT_THAT(pageTexts(kKey), SizeIs(6));
 }
 
+TEST_F(PublicationTest, TheDeviceKeyReachesNoFileEvenIfTheServerEchoesIt) {
+    download(kKey);
+    const QByteArray key = get<DeviceToken>()->deviceKey.toUtf8();
+    server().serve(route::kSync, {.body = QByteArray("<data status='" + key + "'/>")});
+    server().serve(route::kBundle, {.body = key});
+    faultOf(*this, startSync());
+    faultOf(*this, get<IBundleDownloadService>()->download(kKey));
+    for (QDirIterator files(storageFile({}), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        EXPECT_FALSE(contentOf(files.next()).contains(key)) << qPrintable(files.filePath());
+    }
+}
+
 TEST_F(PublicationTest, ADownloadThatIsLeftHalfStoredIsSetRightByTheNextSynchronisation) {
     sql("ALTER TABLE Inventory ADD COLUMN obstacle CHECK (status <> 'downloaded')");
     tap();
@@ -199,7 +225,8 @@ TEST_F(PublicationTest, AnIssueWhoseFileIsGoneIsDeletedAndDownloadedAgainOnReque
         dismiss(Confirm, DictionaryKeys::bundleIsMissing, answer);
         finish();
         EXPECT_EQ(cell_->refreshes, 1);
-        EXPECT_THAT(rows(), ElementsAre(answer ? "issue-1 downloaded available" : "issue-1 available available"));
+        EXPECT_THAT(rows(),
+                    ElementsAre(answer ? "issue-1 downloaded available" : "issue-1 available available"));
     }
     EXPECT_EQ(path(), "/reader/");
 }
