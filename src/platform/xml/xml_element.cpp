@@ -105,8 +105,9 @@ std::vector<XmlElement> XmlElement::children() const {
 }
 
 std::vector<XmlElement> XmlElement::children(QAnyStringView name) const {
-    return childrenWhere(
-        [&](const XmlTree::Node& node) { return node.namespaceUri.size == 0 && (*tree_)[node.content] == name; });
+    return childrenWhere([&](const XmlTree::Node& node) {
+        return node.namespaceUri.size == 0 && (*tree_)[node.content] == name;
+    });
 }
 
 std::vector<XmlElement> XmlElement::childrenInAnyNamespace(QAnyStringView name) const {
@@ -114,8 +115,14 @@ std::vector<XmlElement> XmlElement::childrenInAnyNamespace(QAnyStringView name) 
 }
 
 XmlElement XmlElement::child(QAnyStringView name) const {
-    const std::vector<XmlElement> found = children(name);
-    return found.empty() ? XmlElement() : found.front();
+    const std::size_t end = tree_ ? tree_->nodes[index_].end : 0;
+    for (std::size_t index = index_ + 1; index < end; index = tree_->nodes[index].end) {
+        const XmlTree::Node& node = tree_->nodes[index];
+        if (!node.isText && node.namespaceUri.size == 0 && (*tree_)[node.content] == name) {
+            return {tree_, index};
+        }
+    }
+    return {};
 }
 
 QString XmlElement::text() const {

@@ -1,6 +1,7 @@
 #include "core/service/sync/inventory_merge.h"
 
 #include <QHash>
+#include <functional>
 #include <optional>
 
 namespace oblanto {
@@ -8,33 +9,33 @@ namespace {
 
 using Status = InventoryItemStatus;
 
-/// Items by key, in the order in which their keys first came.
+/// A view of items by key, in the order in which their keys first came.
 class ItemsByKey {
 public:
-    explicit ItemsByKey(const InventoryItems& items = {}) {
+    explicit ItemsByKey(const InventoryItems& items) {
+        items_.reserve(items.size());
+        positions_.reserve(std::ssize(items));
         for (const InventoryItem& item : items) {
-            put(item);
+            if (const auto position = positions_.constFind(item.key); position != positions_.cend()) {
+                items_[*position] = item;
+            } else {
+                positions_.insert(item.key, items_.size());
+                items_.emplace_back(item);
+            }
         }
     }
 
     [[nodiscard]] std::optional<InventoryItem> find(const QString& key) const {
         const auto position = positions_.constFind(key);
-        return position == positions_.cend() ? std::nullopt : std::optional(items_[*position]);
+        return position == positions_.cend() ? std::nullopt : std::optional(items_[*position].get());
     }
 
-    void put(InventoryItem item) {
-        if (const auto position = positions_.constFind(item.key); position != positions_.cend()) {
-            items_[*position] = std::move(item);
-        } else {
-            positions_.insert(item.key, items_.size());
-            items_.push_back(std::move(item));
-        }
+    [[nodiscard]] const std::vector<std::reference_wrapper<const InventoryItem>>& items() const {
+        return items_;
     }
-
-    [[nodiscard]] const InventoryItems& items() const { return items_; }
 
 private:
-    InventoryItems items_;
+    std::vector<std::reference_wrapper<const InventoryItem>> items_;
     QHash<QString, std::size_t> positions_;
 };
 
@@ -43,8 +44,8 @@ InventoryItem offered(InventoryItem item) {
     return item;
 }
 
-/// Whether the bundle on the device is another edition than the one on offer. Editions are told apart by their
-/// announced sizes, of which a row that waits for its update already has the new one.
+/// Whether the bundle on the device is another edition than the one on offer. Editions are told apart by
+/// their announced sizes, of which a row that waits for its update already has the new one.
 bool isOutdated(const InventoryItem& bundle, const std::optional<InventoryItem>& oldRow,
                 const InventoryItem& offer) {
     const bool byFileSize = !oldRow || oldRow->status == Status::UPDATED;
@@ -88,6 +89,7 @@ InventoryChanges rebuildInventory(const InventoryItems& oldRows, const Inventory
     const ItemsByKey onDevice(bundles);
     const ItemsByKey remote(reply);
     InventoryChanges changes;
+    changes.inserts.reserve(bundles.size() + reply.size());
     for (InventoryItem item : onDevice.items()) {
         const std::optional<InventoryItem> oldRow = old.find(item.key);
         item.status = Status::DOWNLOADED;

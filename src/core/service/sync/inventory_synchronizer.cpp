@@ -19,37 +19,38 @@ InventorySynchronizer::InventorySynchronizer(std::shared_ptr<DeviceToken> token,
       locks_(std::move(locks)) {}
 
 IPromise<> InventorySynchronizer::sync(bool forceFullSync) {
-    return locks_->synchronization.run(keepAlive([this, forceFullSync] { return requestAndMerge(forceFullSync); }))
+    return locks_->synchronization
+        .run(keepAlive([this, forceFullSync] { return requestAndMerge(forceFullSync); }))
         .fails(keepAlive([this](const Fault& fault) {
             Logger::log(this,
                         StringUtils::format("InventorySyncronizer: Sync failed. Type={0}, fault(s)={1}",
-                                            valueOf(syncType_), fault.toString()),
+                                            valueOf(syncType()), fault.toString()),
                         Logger::levels.warning);
         }));
 }
 
 IPromise<> InventorySynchronizer::requestAndMerge(bool forceFullSync) {
-    syncType_ = RemoteSyncType::NOT_SET;
+    reply_ = {};
     hasChanges_ = false;
-    return service_->synchronize(token_->deviceKey, forceFullSync ? std::nullopt : inventoryRepo_->lastSyncAt())
+    return service_
+        ->synchronize(token_->deviceKey, forceFullSync ? std::nullopt : inventoryRepo_->lastSyncAt())
         .pipeInto(keepAlive([this](const SyncResult& reply) {
-            return locks_->changes.run(keepAlive([this, reply] { return merge(reply); }));
+            reply_ = reply;
+            return locks_->changes.run(keepAlive([this] { return merge(); }));
         }));
 }
 
-IPromise<> InventorySynchronizer::merge(const SyncResult& reply) {
-    syncType_ = reply.syncType;
-    const bool incremental = syncType_ == RemoteSyncType::INCREMENTAL;
+IPromise<> InventorySynchronizer::merge() {
+    const bool incremental = reply_.syncType == RemoteSyncType::INCREMENTAL;
     const auto earlierTime = incremental ? inventoryRepo_->lastSyncAt() : inventoryRepo_->takeLastSyncAt();
-    const auto time = reply.lastSyncAt ? reply.lastSyncAt : earlierTime;
-    return (incremental ? applyChanges(reply.items) : rebuild(reply.items)).fullfills(keepAlive([this, time] {
-        inventoryRepo_->setLastSyncAt(time);
+    return (incremental ? applyChanges() : rebuild()).fullfills(keepAlive([this, earlierTime] {
+        inventoryRepo_->setLastSyncAt(reply_.lastSyncAt ? reply_.lastSyncAt : earlierTime);
     }));
 }
 
-IPromise<> InventorySynchronizer::applyChanges(const InventoryItems& reply) {
-    return inventoryRepo_->getItems().pipeInto(keepAlive([this, reply](const InventoryItems& rows) {
-        const InventoryChanges changes = mergeIncrementally(rows, reply);
+IPromise<> InventorySynchronizer::applyChanges() {
+    return inventoryRepo_->getItems().pipeInto(keepAlive([this](const InventoryItems& rows) {
+        const InventoryChanges changes = mergeIncrementally(rows, reply_.items);
         accept(changes);
         const IPromise<> removed = inventoryRepo_->removeItems(changes.deletes);
         const IPromise<> added = inventoryRepo_->addItems(changes.inserts);
@@ -58,13 +59,30 @@ IPromise<> InventorySynchronizer::applyChanges(const InventoryItems& reply) {
     }));
 }
 
-IPromise<> InventorySynchronizer::rebuild(const InventoryItems& reply) {
-    return Promise::when(inventoryRepo_->getItems(), bundleRepo_->getInventory())
-        .pipeInto(keepAlive([this, reply](const InventoryItems& bundles, const InventoryItems& oldRows) {
-            const InventoryChanges changes = rebuildInventory(oldRows, bundles, reply);
+IPromise<> InventorySynchronizer::rebuild() {
+    return bundleRepo_->getInventory().pipeInto(keepAlive([this](const InventoryItems& bundles) {
+        return rowsOf(bundles).pipeInto(keepAlive([this, bundles](const InventoryItems& oldRows) {
+            const InventoryChanges changes = rebuildInventory(oldRows, bundles, reply_.items);
             accept(changes);
             return inventoryRepo_->replaceAllItems(changes.inserts);
         }));
+    }));
+}
+
+/// The rows that there are for `bundles`. A rebuild needs no others.
+IPromise<InventoryItems> InventorySynchronizer::rowsOf(const InventoryItems& bundles) {
+    const auto rows = std::make_shared<InventoryItems>();
+    IPromise<> all = Promise::resolved();
+    for (const InventoryItem& bundle : bundles) {
+        all = Promise::when(all, inventoryRepo_->getItemByKey(bundle.key)
+                                     .pipeInto([rows](const std::optional<InventoryItem>& row) {
+                                         if (row) {
+                                             rows->push_back(*row);
+                                         }
+                                         return Promise::resolved();
+                                     }));
+    }
+    return all.pipeInto([rows] { return Promise::resolved(*rows); });
 }
 
 void InventorySynchronizer::accept(const InventoryChanges& changes) {

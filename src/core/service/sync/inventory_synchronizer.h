@@ -16,15 +16,16 @@ namespace oblanto {
 
 /// Brings the inventory in step with the back end, for one run of a use case.
 ///
-/// Synchronisations wait for one another. One that fails or is cut off at any point loses nothing: the reply's
-/// time is stored last, so the next one fetches the same changes again, and a full rebuild replaces the rows in
-/// one step and leaves no time behind until it has.
+/// Synchronisations wait for one another. One that fails or is cut off at any point loses nothing: the
+/// reply's time is stored last, so the next one fetches the same changes again, and a full rebuild replaces
+/// the rows in one step and leaves no time behind until it has.
 class InventorySynchronizer : public Owner {
 public:
     InventorySynchronizer(std::shared_ptr<DeviceToken> token, std::shared_ptr<IInventoryService> service,
                           std::shared_ptr<IInventoryRepository> inventoryRepo,
                           std::shared_ptr<IBundleRepository> bundleRepo,
-                          std::shared_ptr<IThumbnailService> thumbService, std::shared_ptr<InventoryLocks> locks);
+                          std::shared_ptr<IThumbnailService> thumbService,
+                          std::shared_ptr<InventoryLocks> locks);
 
     /// Asks for the changes since last time, or for everything if forced or there was no last time. Resolves
     /// once they are written; a failure is logged, and rejects.
@@ -33,13 +34,14 @@ public:
     /// Whether the last reply added, changed or removed any issue.
     [[nodiscard]] bool hasChanges() const { return hasChanges_; }
     /// What the last reply said that it was.
-    [[nodiscard]] RemoteSyncType syncType() const { return syncType_; }
+    [[nodiscard]] RemoteSyncType syncType() const { return reply_.syncType; }
 
 private:
     IPromise<> requestAndMerge(bool forceFullSync);
-    IPromise<> merge(const SyncResult& reply);
-    IPromise<> applyChanges(const InventoryItems& reply);
-    IPromise<> rebuild(const InventoryItems& reply);
+    IPromise<> merge();
+    IPromise<> applyChanges();
+    IPromise<> rebuild();
+    IPromise<InventoryItems> rowsOf(const InventoryItems& bundles);
     void accept(const InventoryChanges& changes);
 
     std::shared_ptr<DeviceToken> token_;
@@ -48,7 +50,7 @@ private:
     std::shared_ptr<IBundleRepository> bundleRepo_;
     std::shared_ptr<IThumbnailService> thumbService_;
     std::shared_ptr<InventoryLocks> locks_;
-    RemoteSyncType syncType_ = RemoteSyncType::NOT_SET;
+    SyncResult reply_;
     bool hasChanges_ = false;
 };
 

@@ -36,7 +36,9 @@ SyncResult parseSyncReply(const QByteArray& body) {
     const XmlElement root = XmlElement::parse(body);
     SyncResult result{.syncType = parseRemoteSyncType(root.attribute("synctype")),
                       .invocationResult = InvocationResult{InvocationStatus::SUCCESS}};
-    for (const XmlElement& node : root.children("item")) {
+    const std::vector<XmlElement> nodes = root.children("item");
+    result.items.reserve(nodes.size());
+    for (const XmlElement& node : nodes) {
         result.items.push_back(parseItem(node));
     }
     if (const QString status = root.attribute("status"); status == "ok" || status == "no_items") {
