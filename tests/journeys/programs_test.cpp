@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 
 #include "support/device_test.h"
-#include "support/x_display.h"
+#include "simulator/device/x_display.h"
 
 namespace oblanto {
 namespace {

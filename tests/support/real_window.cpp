@@ -9,7 +9,7 @@
 
 #include "platform/window/stage_window.h"
 #include "platform/window/system_environment.h"
-#include "support/x_display.h"
+#include "simulator/device/x_display.h"
 
 namespace oblanto {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/window/system_environment.h"
 #include "support/device_test.h"
 #include "support/real_window.h"
-#include "support/x_display.h"
+#include "simulator/device/x_display.h"
 
 namespace oblanto {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/x_display.h"
+#include "simulator/device/x_display.h"
 
 #include <csignal>
 
