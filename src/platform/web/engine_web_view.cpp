@@ -63,7 +63,7 @@ private:
     }
 
     void paintOwn(QPainter& painter) const override {
-        painter.drawImage({}, standIn_, standIn_.rect() & QRect({}, size_));
+        painter.drawImage(QPoint(), standIn_, standIn_.rect() & QRect({}, size_));
     }
 
     void load(const Load& page) {
