@@ -28,6 +28,8 @@ public:
 
     explicit Button(std::shared_ptr<GraphicResource> resource);
 
+    [[nodiscard]] Symbol face() const { return resource_->symbol(); }
+
     [[nodiscard]] double width() const override { return resource_->width(); }
     [[nodiscard]] double height() const override { return resource_->height(); }
     void setWidth(double width) override { resource_->setWidth(width); }
@@ -63,6 +65,7 @@ private:
 [[nodiscard]] std::shared_ptr<Button> buttonOf(Symbol symbol);
 
 /// The same, with its action: `buttonOf(symbols::ButtonBackGraphic, lifetime_, [this] { vm_->retrace(); })`.
-[[nodiscard]] std::shared_ptr<Button> buttonOf(Symbol symbol, Lifetime& lifetime, std::function<void()> action);
+[[nodiscard]] std::shared_ptr<Button> buttonOf(Symbol symbol, Lifetime& lifetime,
+                                               std::function<void()> action);
 
 }  // namespace oblanto

@@ -22,6 +22,8 @@ class GraphicResource : public Sprite, public IDrawable, public IDisposable {
 public:
     explicit GraphicResource(Symbol symbol) : symbol_(symbol) {}
 
+    [[nodiscard]] Symbol symbol() const { return symbol_; }
+
     [[nodiscard]] double width() const override { return widthProperty_.value(); }
     [[nodiscard]] double height() const override { return heightProperty_.value(); }
     void setWidth(double width) override;

@@ -1,9 +1,11 @@
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include "oblantoapp/start_app.h"
 #include "platform/window/program.h"
 #include "platform/window/system_environment.h"
 #include "simulator/program/options.h"
+#include "simulator/tour/tour.h"
 
 namespace oblanto::sim {
 namespace {
@@ -21,6 +23,12 @@ void simulate(const Options& options) {
     Program::run(std::move(environment), options.landscape ? screen.transposed() : screen, startApp);
 }
 
+void takeTour(const Options& options, int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    Tour(options).take();
+}
+
 }  // namespace
 }  // namespace oblanto::sim
 
@@ -30,6 +38,8 @@ int main(int argc, char** argv) {
         const sim::Options options = sim::parseOptions(QStringList(argv, argv + argc));
         if (options.help) {
             QTextStream(stdout) << sim::usage();
+        } else if (options.tourDirectory) {
+            sim::takeTour(options, 1, argv);
         } else {
             sim::simulate(options);
         }

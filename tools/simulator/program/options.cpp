@@ -48,9 +48,12 @@ Options parseOptions(const QStringList& arguments) {
     const QCommandLineOption config("config", {}, "FILE");
     const QCommandLineOption trust("trust", {}, "FILE");
     const QCommandLineOption storage("storage", {}, "DIR");
+    const QCommandLineOption tour("tour", {}, "DIR");
+    const QCommandLineOption user("user", {}, "ADDRESS");
+    const QCommandLineOption password("password", {}, "PASSWORD");
 
     QCommandLineParser parser;
-    parser.addOptions({help, landscape, device, config, trust, storage});
+    parser.addOptions({help, landscape, device, config, trust, storage, tour, user, password});
     if (!parser.parse(arguments)) {
         throw ArgumentError(parser.errorText() + " See --help.");
     }
@@ -61,7 +64,9 @@ Options parseOptions(const QStringList& arguments) {
 
     Options options{.help = parser.isSet(help),
                     .model = modelNamed(parser.value(device)),
-                    .landscape = parser.isSet(landscape)};
+                    .landscape = parser.isSet(landscape),
+                    .user = parser.value(user),
+                    .password = parser.value(password)};
     if (parser.isSet(config)) {
         options.configFile = readablePath(parser.value(config));
     }
@@ -70,6 +75,9 @@ Options parseOptions(const QStringList& arguments) {
     }
     if (parser.isSet(storage)) {
         options.storageDirectory = parser.value(storage);
+    }
+    if (parser.isSet(tour)) {
+        options.tourDirectory = parser.value(tour);
     }
     return options;
 }
@@ -85,6 +93,10 @@ Runs Oblanto Reader on a simulated device.
   --config FILE     use FILE in place of the embedded configuration
   --trust CERT.pem  trust one more certificate
   --storage DIR     use DIR as the application storage directory
+  --tour DIR        open no window: walk through the screens on a new device,
+                    and write a picture of each step below DIR
+  --user ADDRESS, --password PASSWORD
+                    the stand-in publisher's account, for the tour
   -h, --help        show this text
 
 The left mouse button is a finger, Ctrl+wheel is a pinch about the pointer, a

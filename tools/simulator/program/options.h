@@ -17,6 +17,10 @@ struct Options {
     std::optional<QString> configFile;
     QByteArray trustedCertificates;
     std::optional<QString> storageDirectory;
+    /// With one, the simulator takes the tour instead of opening a window, as this user.
+    std::optional<QString> tourDirectory;
+    QString user;
+    QString password;
 };
 
 /// `arguments` begins with the program's name. Throws an Error, whose message is for the user, on a bad

@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "core/app/resources.h"
-#include "foundation/utils/date_utils.h"
-#include "foundation/utils/string_utils.h"
+#include "core/model/inventory/issue_caption.h"
 #include "platform/runtime/runtime.h"
 
 namespace oblanto {
@@ -28,11 +27,10 @@ Downloads& downloads() {
 
 }  // namespace
 
-DownloadBundleCommand::DownloadBundleCommand(DownloadBundleArgs args,
-                                             std::shared_ptr<IDownloadStatusReciever> receiver,
-                                             std::shared_ptr<IBundleDownloadService> service,
-                                             std::shared_ptr<IModalResolver> modal,
-                                             std::shared_ptr<RequestPublicationSignal> requestPublicationSignal)
+DownloadBundleCommand::DownloadBundleCommand(
+    DownloadBundleArgs args, std::shared_ptr<IDownloadStatusReciever> receiver,
+    std::shared_ptr<IBundleDownloadService> service, std::shared_ptr<IModalResolver> modal,
+    std::shared_ptr<RequestPublicationSignal> requestPublicationSignal)
     : args_(std::move(args)),
       receiver_(std::move(receiver)),
       progress_(receiver_->downloadProgressSignal()),
@@ -62,8 +60,7 @@ void DownloadBundleCommand::execute() {
 }
 
 DownloadModalArgs DownloadBundleCommand::dialogArgs() {
-    DownloadModalArgs args(StringUtils::format("<b>Nr {0}</b> / {1}", args_.item.issue,
-                                               DateUtils::formatShortDateString(args_.item.date)));
+    DownloadModalArgs args(captionOf(args_.item));
     args.publicationKey = key();
     args.progressSignal = progress_;
     args.actions = {{DownloadModalArgs::kClose, whileAlive([this] { closeDialog(); })},
@@ -78,7 +75,9 @@ bool DownloadBundleCommand::dialogIsOpen() const {
 
 void DownloadBundleCommand::startDownload() {
     service_->setProgress(progress_);
-    service_->download(key()).fullfills(keepAlive([this] { succeed(); })).fails(keepAlive([this] { fail(); }));
+    service_->download(key()).fullfills(keepAlive([this] { succeed(); })).fails(keepAlive([this] {
+        fail();
+    }));
 }
 
 void DownloadBundleCommand::succeed() {

@@ -1,0 +1,27 @@
+#include "oblantoapp/app_context.h"
+
+#include "core/app/core_mappings.h"
+#include "oblantoapp/application_mediator.h"
+#include "screens/viewmodel/help_view_model.h"
+#include "screens/viewmodel/log_in_view_model.h"
+#include "screens/viewmodel/start_view_model.h"
+
+namespace oblanto {
+namespace {
+
+void mapViewModels(Injector& injector) {
+    injector.mapClass<ILogInViewModel, LogInViewModel>();
+    injector.mapClass<IStartViewModel, StartViewModel>();
+    injector.mapClass<IHelpViewModel, HelpViewModel>();
+}
+
+}  // namespace
+
+void AppContext::startup() {
+    mapCore(*this);
+    mapViewModels(injector());
+    injector().mapReference(contextView_);
+    mapMediator<ApplicationMediator>();
+}
+
+}  // namespace oblanto

@@ -1,0 +1,29 @@
+#include "screens/view/components/bottom_bar.h"
+
+#include "toolkit/components/containers/builders.h"
+#include "toolkit/components/layout/interval.h"
+
+namespace oblanto {
+
+BottomBar::BottomBar(DisplayObjects left, DisplayObjects right)
+    : left_(boxOf(rowOf(std::move(left), {.left = buttonMargin()}), {.left = 0})),
+      right_(boxOf(rowOf(std::move(right), {.right = buttonMargin()}), {.right = 0})) {
+    setLayout(LayoutDefinition::all(0));
+    setItem(rowOf({left_, right_}));
+}
+
+int BottomBar::barHeight() {
+    return Interval{10_mm, 16_mm}.pixels();
+}
+
+int BottomBar::buttonMargin() {
+    return Interval{1_mm, 4_mm}.pixels();
+}
+
+void BottomBar::fitStage() {
+    setSize(100_pct, barHeight());
+    left_->setWidth(50_pct);
+    right_->setWidth(50_pct);
+}
+
+}  // namespace oblanto

@@ -1,0 +1,104 @@
+#include "screens/view/components/cover/publication_cover_image.h"
+
+#include <algorithm>
+
+#include "core/app/app_config.h"
+#include "core/model/inventory/inventory_item.h"
+
+namespace oblanto {
+namespace {
+
+// Both are shares of the cover's width.
+constexpr double kBadgeSize = 0.4;
+constexpr double kShadowDistance = 0.05;
+
+int badgeOf(const QString& status) {
+    if (status == InventoryItemStatus::AVAILABLE) {
+        return CornerStatus::DOWNLOADABLE;
+    }
+    if (status == InventoryItemStatus::UPDATED) {
+        return CornerStatus::UPDATEABLE;
+    }
+    if (status == PublicationCoverImage::kDownloading) {
+        return CornerStatus::DOWNLOADING;
+    }
+    return status == InventoryItemStatus::DOWNLOADED ? CornerStatus::NONE : 0;
+}
+
+}  // namespace
+
+PublicationCoverImage::PublicationCoverImage(const QString& key, PublicationCoverType type,
+                                             const QString& status, double height, Loading loading)
+    : picture_(std::make_shared<AsyncCoverBitmap>(key, type)) {
+    PublicationCoverImage::setHeight(height);
+    addChild(layer_)->setCacheAsBitmap(true);
+    layer_->addChild(picture_);
+    layer_->addChild(badge_);
+    setStatus(status);
+
+    picture_->complete().add(lifetime_, [this] {
+        loaded_ = true;
+        loadedSignal_.dispatch();
+        draw();
+    });
+    if (loading == Loading::AtOnce) {
+        picture_->startLoadPromise();
+    }
+}
+
+void PublicationCoverImage::setWidth(double width) {
+    size_ = {width, width / AppConfig::current().pageDimensionRatio};
+}
+
+void PublicationCoverImage::setHeight(double height) {
+    size_ = {height * AppConfig::current().pageDimensionRatio, height};
+}
+
+void PublicationCoverImage::setVisible(bool visible) {
+    if (visible && !loaded_) {
+        picture_->startLoadPromise();
+    }
+    Sprite::setVisible(visible);
+}
+
+void PublicationCoverImage::setStatus(const QString& status) {
+    status_ = status;
+    badge_->setStatus(badgeOf(status));
+}
+
+void PublicationCoverImage::showDownload(bool done) {
+    setStatus(done ? InventoryItemStatus::DOWNLOADED : kDownloading);
+}
+
+void PublicationCoverImage::addLoadedListener(Lifetime& lifetime, std::function<void()> listener) {
+    loadedSignal_.add(lifetime, std::move(listener));
+}
+
+void PublicationCoverImage::draw() {
+    if (!(width() >= 1 && height() >= 1)) {
+        return;
+    }
+    if (const QSizeF natural = picture_->bounds().size(); !natural.isEmpty()) {
+        picture_->setScale(std::min(width() / natural.width(), height() / natural.height()));
+        size_.setWidth(picture_->width());
+    }
+    badge_->setScale(width() * kBadgeSize / badge_->bounds().width());
+    badge_->setX(width() - badge_->width());
+
+    const double shadow = picture_->width() * kShadowDistance;
+    picture_->setFilter(
+        DropShadowFilter{.distance = shadow, .alpha = 0.2, .blurX = shadow / 2, .blurY = shadow / 2});
+
+    // All of the cover takes touches, and its shadow counts in the bounds of its cell.
+    drawing().clear();
+    drawing().fillRect({0, 0, width() + shadow, height() + shadow}, Qt::transparent);
+}
+
+void PublicationCoverImage::dispose() {
+    lifetime_.end();
+    picture_->dispose();
+    layer_->removeChildren();
+    removeChildren();
+}
+
+}  // namespace oblanto

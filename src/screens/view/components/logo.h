@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSizeF>
+
+#include "toolkit/graphics/proportional_bitmap_resource.h"
+#include "toolkit/graphics/symbols.h"
+
+namespace oblanto {
+
+/// The magazine's masthead.
+class Logo : public ProportionalBitmapResource {
+public:
+    Logo() : ProportionalBitmapResource(symbols::InAppLogoGraphic, AspectRatioOptions::useMin) {}
+
+    /// Draws it as large as it can be inside `box`.
+    void fitInto(QSizeF box) {
+        // The picture is fitted only when both of its sides have changed; else the one that has would win.
+        setWidth(0);
+        setHeight(0);
+        setWidth(box.width());
+        setHeight(box.height());
+        draw();
+    }
+};
+
+}  // namespace oblanto

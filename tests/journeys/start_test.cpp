@@ -1,0 +1,180 @@
+#include "journeys/journey_test.h"
+#include "platform/display/stage.h"
+#include "screens/view/components/network_state_display.h"
+#include "screens/view/dialogs/confirm_view_xovel.h"
+#include "screens/view/dialogs/download_view_xovel.h"
+#include "screens/view/dialogs/notice_view_xovel.h"
+#include "screens/view/start/top_ten_item.h"
+#include "toolkit/components/stage_text_input.h"
+
+namespace oblanto {
+namespace {
+
+using testing::ElementsAre;
+
+struct StartJourney : JourneyTest {
+    StartJourney() { publishIssues(2); }
+
+    void closeNotice(DictionaryKey message) {
+        EXPECT_THAT(app.texts(app.awaitDialog<NoticeViewXovel>().get()), ElementsAre(messageFor(message)));
+        app.press(symbols::ButtonCloseGraphic);
+    }
+
+    std::shared_ptr<TopTenItem> newest() { return app.all<TopTenItem>().at(0); }
+    int badgeOfNewest() { return app.the<CornerStatus>(newest().get())->currentFrame(); }
+
+    void startStalledDownload() {
+        launchAndLogIn();
+        server().deliver(route::kBundle, {.stallAfter = 2000});
+        hand().tap(newest());
+        app.awaitDialog<DownloadViewXovel>();
+        app.await("the stall", [&] { return server().stalled() == 1; });
+    }
+};
+
+TEST_F(StartJourney, AWrongPasswordIsToldAndTheRightOneLeadsToTheCovers) {
+    app.launch();
+    app.awaitScreen(segments::kLogin);
+    hand().tap(app.all<StageTextInput>().at(0));
+    hand().type(backend().account().user + "\n");
+    EXPECT_FALSE(app.button(symbols::ButtonOkGraphic)->enabled());
+    hand().type(backend().account().password + "ö\n");
+
+    app.awaitDialog<NoticeViewXovel>();
+    hand().type("typed under the dialog\n");
+    closeNotice(DictionaryKeys::loginInvalidCredentials);
+    EXPECT_EQ(server().requests(route::kLogIn).size(), 1);
+
+    hand().tap(app.all<StageTextInput>().at(1));
+    hand().pressKey(Qt::Key_End);
+    hand().type("\b");
+    app.press(symbols::ButtonOkGraphic);
+    awaitRestingScreen(segments::kStart);
+    EXPECT_THAT(app.texts(), ElementsAre("Nr 2 / 2012-01-02", "Nr 1 / 2012-01-01"));
+    EXPECT_TRUE(app.all<NetworkStateDisplay>().empty());
+}
+
+TEST_F(StartJourney, OfflineItTakesAStoredKeyToGetIn) {
+    server().setOnline(false);
+    app.launch();
+    closeNotice(DictionaryKeys::loginAborted);
+    app.awaitScreen(segments::kLogin);
+    server().setOnline(true);
+    launchAndLogIn();
+
+    for (const bool online : {true, false}) {
+        server().setOnline(online);
+        app.launch();
+        awaitRestingScreen(segments::kStart);
+        EXPECT_TRUE(app.shows("Nr 2"));
+        EXPECT_EQ(app.all<NetworkStateDisplay>().empty(), online);
+    }
+}
+
+TEST_F(StartJourney, APublisherWithNothingOnOfferIsExplained) {
+    backend().withdraw("issue-1");
+    backend().withdraw("issue-2");
+    app.launch();
+    app.logIn(backend().account().user, backend().account().password);
+    closeNotice(DictionaryKeys::startNoAvailableItems);
+    app.awaitScreen(segments::kStart);
+}
+
+TEST_F(StartJourney, ADragOfTheStripOpensNothingAndAStillScreenRunsNoFrames) {
+    publishIssues(12);
+    launchAndLogIn();
+    ASSERT_EQ(app.all<TopTenItem>().size(), 10);
+    const double before = newest()->boundsIn(Stage::current()).left();
+
+    hand().drag({300, 550}, {200, 550});
+    app.awaitRest();
+
+    EXPECT_NEAR(newest()->boundsIn(Stage::current()).left(), before - 100, 1);
+    EXPECT_TRUE(server().requests(route::kBundle).empty());
+    const qint64 frames = FrameLoop::current().frameCount();
+    advance(30s);
+    EXPECT_EQ(FrameLoop::current().frameCount(), frames);
+}
+
+TEST_F(StartJourney, ADownloadCanBeCancelledAndRestartedAndThenOpensTheIssue) {
+    startStalledDownload();
+    app.await("progress", [&] { return app.the<LoadBar>()->progress() > 0.01; });
+    app.press(symbols::ButtonHelpGraphic);
+    EXPECT_EQ(app.path(), "/start/");
+
+    app.press(symbols::ButtonCancelGraphic);
+    app.await("the hang-up", [&] { return server().stalled() == 0; });
+    EXPECT_FALSE(app.button(symbols::ButtonCancelGraphic)->enabled());
+    server().release();
+    app.press(symbols::ButtonDownloadGraphic);
+
+    app.awaitScreen(segments::kReader);
+    EXPECT_EQ(server().requests(route::kBundle).size(), 2);
+}
+
+TEST_F(StartJourney, AClosedDownloadGoesOnAndLaterCellsFollowIt) {
+    startStalledDownload();
+    const std::weak_ptr<TopTenItem> firstCell = newest();
+    app.press(symbols::ButtonCloseGraphic);
+    app.press(symbols::ButtonHelpGraphic);
+    app.awaitScreen(segments::kInfo);
+    app.press(symbols::ButtonBackGraphic);
+    app.awaitScreen(segments::kStart);
+    app.await("the covers", [&] { return app.shows("Nr 2"); });
+    EXPECT_TRUE(firstCell.expired());
+    EXPECT_EQ(badgeOfNewest(), CornerStatus::DOWNLOADABLE);
+
+    server().release();
+
+    app.await("the badge to go", [&] { return badgeOfNewest() == CornerStatus::NONE; });
+    app.awaitRest();
+    EXPECT_EQ(app.path(), "/start/");
+}
+
+TEST_F(StartJourney, AFailedDownloadIsTold) {
+    launchAndLogIn();
+    server().deliver(route::kBundle, {.cutAfter = 2000});
+    hand().tap(newest());
+    closeNotice(DictionaryKeys::bundleFailedDownload);
+    app.awaitScreen(segments::kStart);
+    EXPECT_EQ(badgeOfNewest(), CornerStatus::DOWNLOADABLE);
+}
+
+TEST_F(StartJourney, ScreensAndDialogsFitEveryDeviceEitherWayUp) {
+    for (const sim::DeviceModel model : sim::kDeviceModels) {
+        SCOPED_TRACE(qPrintable(nameOf(model)));
+        const auto expectFit = [&] {
+            for (int turn = 0; turn < 2; ++turn) {
+                hand().rotate();
+                const Stage& stage = Stage::current();
+                const QRectF room = QRectF({}, stage.size()).adjusted(-1, -1, 1, 1);
+                for (const auto& button : app.all<Button>()) {
+                    EXPECT_TRUE(room.contains(button->boundsIn(stage)))
+                        << qPrintable(app.path()) << " " << button->face().name;
+                }
+            }
+        };
+        environment().device = deviceInfoOf(model);
+        backend().accounts().forgetDevices();
+        setFreeSpace(0);
+        app.launch();
+        app.awaitScreen(segments::kLogin);
+        expectFit();
+        app.logIn(backend().account().user, backend().account().password);
+        awaitRestingScreen(segments::kStart);
+
+        hand().tap(newest());
+        app.awaitDialog<ConfirmViewXovel>();
+        expectFit();
+        app.press(symbols::ButtonRejectGraphic);
+
+        setFreeSpace(1'000'000'000);
+        server().deliver(route::kBundle, {.stall = true});
+        hand().tap(newest());
+        app.awaitDialog<DownloadViewXovel>();
+        expectFit();
+    }
+}
+
+}  // namespace
+}  // namespace oblanto

@@ -1,0 +1,90 @@
+#include "simulator/tour/tour.h"
+
+#include <QTextStream>
+
+#include "core/navigation/segments.h"
+#include "platform/display/stage.h"
+#include "screens/view/dialogs/download_view_xovel.h"
+#include "screens/view/dialogs/notice_view_xovel.h"
+#include "screens/view/start/top_ten_item.h"
+
+namespace oblanto::sim {
+
+Tour::Tour(const Options& options) : options_(options), device_(options.model) {
+    folder_.setPath(QDir(*options.tourDirectory)
+                        .filePath(nameOf(options.model) + (options.landscape ? "-landscape" : "")));
+    for (const QString& picture : folder_.entryList({"[0-9][0-9]-*.png"})) {
+        folder_.remove(picture);
+    }
+    Environment& environment = device_.environment();
+    environment.configFile = options.configFile.value_or(environment.configFile);
+    environment.trustedCertificates = options.trustedCertificates;
+}
+
+void Tour::take() {
+    launch();
+    try {
+        logIn();
+        readHelp();
+        download();
+    } catch (const Error&) {
+        show("failed");
+        throw;
+    }
+}
+
+void Tour::launch() {
+    app_.launch();
+    Runtime& runtime = Runtime::current();
+    runtime.uncaughtError().add(runtime.lifetime(),
+                                [this](const Error& error) { uncaught_ << error.toString(); });
+    hand_.hold(options_.landscape ? AspectRatio::Landscape : AspectRatio::Portrait);
+}
+
+void Tour::logIn() {
+    app_.awaitScreen(segments::kLogin);
+    show("login");
+
+    app_.logIn(options_.user, "wrong");
+    app_.awaitDialog<NoticeViewXovel>();
+    show("wrong-password");
+    app_.press(symbols::ButtonCloseGraphic);
+
+    app_.logIn(options_.user, options_.password);
+    app_.awaitScreen(segments::kStart);
+    app_.awaitRest();
+    show("start");
+}
+
+void Tour::readHelp() {
+    app_.press(symbols::ButtonHelpGraphic);
+    app_.awaitScreen(segments::kInfo);
+    show("help");
+    app_.press(symbols::ButtonBackGraphic);
+    app_.awaitScreen(segments::kStart);
+    app_.awaitRest();
+}
+
+void Tour::download() {
+    hand_.tap(app_.all<TopTenItem>().at(0));
+    app_.await("the download dialog", [&] { return !app_.all<DownloadViewXovel>().empty(); });
+    // On loopback the download would be over before its dialog has faded in.
+    device_.runFrames();
+    app_.press(symbols::ButtonCancelGraphic);
+    app_.awaitDialog<DownloadViewXovel>();
+    app_.awaitRest();
+    show("download");
+    app_.press(symbols::ButtonDownloadGraphic);
+    app_.awaitScreen(segments::kReader);
+}
+
+void Tour::show(const QString& step) {
+    const QString file = folder_.filePath(QString("%1-%2.png").arg(++steps_, 2, 10, QChar('0')).arg(step));
+    hand_.saveScreenshot(file);
+    QTextStream(stdout) << file << Qt::endl;
+    if (!uncaught_.isEmpty()) {
+        throw Error("Uncaught in the app: " + std::exchange(uncaught_, {}).join("; "));
+    }
+}
+
+}  // namespace oblanto::sim
