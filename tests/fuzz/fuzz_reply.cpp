@@ -7,6 +7,7 @@
 
 #include "core/model/news/news_item.h"
 #include "core/service/login/log_in_parser.h"
+#include "core/service/search/search_service.h"
 #include "core/service/sync/inventory_merge.h"
 #include "core/service/sync/sync_reply.h"
 #include "foundation/utils/date_utils.h"
@@ -28,6 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ignore = mergeIncrementally(rebuildInventory({}, reply.items, reply.items).inserts, reply.items);
     } catch (const Error&) {
         // A refusal is an answer.
+    }
+    try {
+        for (const SearchResultItem& hit : parseSearchReply(body).matches) {
+            std::ignore = DateUtils::formatShortDateString(hit.publishDate);
+        }
+    } catch (const Error&) {
     }
     return 0;
 }

@@ -11,6 +11,8 @@
 #include "core/controller/publication/delete_bundles_command.h"
 #include "core/controller/publication/download_bundle_command.h"
 #include "core/controller/publication/request_publication_command.h"
+#include "core/controller/search/publication_search_command.h"
+#include "core/controller/search/search_command.h"
 #include "core/modal/modal_resolver.h"
 #include "core/navigation/view_resolver.h"
 #include "core/repository/bundle/bundle_repository.h"
@@ -22,6 +24,8 @@
 #include "core/service/download/bundle_download_service.h"
 #include "core/service/login/log_in_service.h"
 #include "core/service/news/news_service.h"
+#include "core/service/search/local_search_services.h"
+#include "core/service/search/search_service.h"
 #include "core/service/sync/inventory_service.h"
 #include "core/service/sync/inventory_service_parser.h"
 #include "core/signals/analytics_signal.h"
@@ -29,6 +33,7 @@
 #include "core/signals/log_in_signal.h"
 #include "core/signals/navigation_signals.h"
 #include "core/signals/publication_signals.h"
+#include "core/signals/search_signals.h"
 #include "core/signals/setup_database_signal.h"
 #include "core/signals/update_news_signal.h"
 
@@ -55,6 +60,9 @@ void mapServices(Injector& injector) {
     injector.mapClass<IInventoryService, InventoryService>();
     injector.mapClass<IInventoryServiceParser, InventoryServiceParser>();
     injector.mapClass<InventorySynchronizer>();
+    injector.mapClass<ISearchService, SearchService>();
+    injector.mapClass<ILocalSearchService, LocalSearchService>();
+    injector.mapClass<IPublicationSearchService, PublicationSearchService>();
     injector.mapClass<IThumbnailService, ThumbnailService>();
     injector.mapClass<IBundleDownloadService, BundleDownloadService>();
 }
@@ -69,6 +77,8 @@ void mapCommands(SignalContext& context) {
     context.mapCommand<InitializeTopTenSignal, InitializeTopTenCommand>();
     context.mapCommand<LoadInventorySignal, LoadInventoryCommand>();
     context.mapCommand<SyncInventorySignal, SyncInventoryCommand>();
+    context.mapCommand<SearchSignal, SearchCommand>();
+    context.mapCommand<PublicationSearchSignal, PublicationSearchCommand>();
     context.mapCommand<RequestPublicationSignal, RequestPublicationCommand>();
     context.mapCommand<DownloadBundleSignal, DownloadBundleCommand>();
     context.mapCommand<DeleteBundlesSignal, DeleteBundlesCommand>();

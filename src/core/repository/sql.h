@@ -24,6 +24,8 @@ struct SQL {
     const QString PAGES_DELETE_BY_KEY = load("pages_delete_by_key");
     const QString PAGES_DELETE_STALE = load("pages_delete_stale");
     const QString PAGES_INSERT_PAGE = load("pages_insert_page");
+    const QString SEARCH_LOCAL_ITEMS = load("search_local_items");
+    const QString SEARCH_PUBLICATION = load("search_publication");
 
 private:
     [[nodiscard]] static QString load(const QString& name);
