@@ -4,6 +4,8 @@
 #include "oblantoapp/application_mediator.h"
 #include "screens/viewmodel/help_view_model.h"
 #include "screens/viewmodel/log_in_view_model.h"
+#include "screens/viewmodel/publication_search_view_model.h"
+#include "screens/viewmodel/search_view_model.h"
 #include "screens/viewmodel/start_view_model.h"
 
 namespace oblanto {
@@ -11,6 +13,8 @@ namespace {
 
 void mapViewModels(Injector& injector) {
     injector.mapClass<ILogInViewModel, LogInViewModel>();
+    injector.mapClass<ISearchViewModel, SearchViewModel>();
+    injector.mapClass<IPublicationSearchViewModel, PublicationSearchViewModel>();
     injector.mapClass<IStartViewModel, StartViewModel>();
     injector.mapClass<IHelpViewModel, HelpViewModel>();
 }

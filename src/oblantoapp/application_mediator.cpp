@@ -10,6 +10,8 @@
 #include "screens/view/info/info_view_xovel.h"
 #include "screens/view/launch/initial_view_xovel.h"
 #include "screens/view/login/log_in_view_xovel.h"
+#include "screens/view/search/publication_search_view_xovel.h"
+#include "screens/view/search/search_view_xovel.h"
 #include "screens/view/start/start_view_xovel.h"
 
 namespace oblanto {
@@ -46,6 +48,8 @@ void ApplicationMediator::mapDialogs() {
 void ApplicationMediator::mapScreens() {
     viewResolver_->addMapping<InitialViewXovel>(segments::kInitial, ViewArguments::of(modalResolver_));
     viewResolver_->addMapping<LogInViewXovel>(segments::kLogin);
+    viewResolver_->addMapping<SearchViewXovel>(segments::kSearch);
+    viewResolver_->addMapping<PublicationSearchViewXovel>(segments::kPublicationSearch);
     viewResolver_->addMapping<StartViewXovel>(segments::kStart);
     viewResolver_->addMapping<InfoViewXovel>(segments::kInfo);
 }

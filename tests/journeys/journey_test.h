@@ -4,6 +4,7 @@
 #include "core/navigation/segments.h"
 #include "core/net/network_state.h"
 #include "publisher/issues/test_issues.h"
+#include "screens/view/dialogs/notice_view_xovel.h"
 #include "simulator/driver/app_driver.h"
 #include "support/backend_test.h"
 
@@ -29,6 +30,12 @@ protected:
     void awaitRestingScreen(const QString& path) {
         app.awaitScreen(path);
         app.awaitRest();
+    }
+
+    /// Expects a notice with this message, and closes it.
+    void closeNotice(DictionaryKey message) {
+        EXPECT_EQ(app.texts(app.awaitDialog<NoticeViewXovel>().get()), QStringList{messageFor(message)});
+        app.press(symbols::ButtonCloseGraphic);
     }
 
     /// Takes the publisher on or off the network, and waits until the app has noticed.

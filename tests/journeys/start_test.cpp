@@ -15,11 +15,6 @@ using testing::ElementsAre;
 struct StartJourney : JourneyTest {
     StartJourney() { publishIssues(2); }
 
-    void closeNotice(DictionaryKey message) {
-        EXPECT_THAT(app.texts(app.awaitDialog<NoticeViewXovel>().get()), ElementsAre(messageFor(message)));
-        app.press(symbols::ButtonCloseGraphic);
-    }
-
     std::shared_ptr<TopTenItem> newest() { return app.all<TopTenItem>().at(0); }
     int badgeOfNewest() { return app.the<CornerStatus>(newest().get())->currentFrame(); }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/frame_loop.h"
 #include "platform/text/text_field.h"
 #include "toolkit/components/stage_text_input.h"
+#include "toolkit/components/text_input.h"
 
 namespace oblanto::sim {
 
@@ -86,12 +87,19 @@ void AppDriver::press(Symbol face) {
 void AppDriver::logIn(const QString& user, const QString& password) {
     awaitScreen(segments::kLogin);
     const auto fields = all<StageTextInput>();
-    for (const auto& [field, text] : {std::pair(fields.at(0), user), std::pair(fields.at(1), password)}) {
-        device_.hand().tap(field);
-        device_.hand().pressKey(Qt::Key_A, Qt::ControlModifier);
-        device_.hand().type(text);
-    }
+    fillIn(*fields.at(0), user);
+    fillIn(*fields.at(1), password);
     press(symbols::ButtonOkGraphic);
+}
+
+void AppDriver::search(const QString& phrase) {
+    fillIn(*the<TextInput>(), phrase + '\n');
+}
+
+void AppDriver::fillIn(const DisplayObject& input, const QString& text) {
+    device_.hand().tap(input);
+    device_.hand().pressKey(Qt::Key_A, Qt::ControlModifier);
+    device_.hand().type(text);
 }
 
 void AppDriver::visit(const DisplayObject& parent,

@@ -80,7 +80,12 @@ public:
     /// Fills in the login screen and presses its button.
     void logIn(const QString& user, const QString& password);
 
+    /// Types the phrase into the search form, and presses Return.
+    void search(const QString& phrase);
+
 private:
+    /// Replaces the text of an input.
+    void fillIn(const DisplayObject& input, const QString& text);
     static void visit(const DisplayObject& parent,
                       const std::function<void(const std::shared_ptr<DisplayObject>&)>& visitor);
     [[nodiscard]] QString situation() const;

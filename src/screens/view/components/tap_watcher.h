@@ -17,6 +17,9 @@ struct TapRule {
     std::optional<Duration> timeLimit;
 };
 
+/// The rule of the archive's and the search's cells.
+inline constexpr TapRule kListCellTap{.slack = 2.5_mm, .timeLimit = 300ms};
+
 /// Calls `onTap` for every tap on `cell`, until `lifetime` ends.
 void watchTaps(DisplayObject& cell, Lifetime& lifetime, TapRule rule, std::function<void()> onTap);
 
