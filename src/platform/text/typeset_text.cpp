@@ -1,6 +1,7 @@
 #include "platform/text/typeset_text.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,6 @@ QList<QTextLayout::FormatRange> formatRangesOf(const StyledText& text) {
         QTextCharFormat format;
         format.setFontWeight(span.style.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(span.style.italic);
-        format.setFontUnderline(span.style.underline);
         ranges.append({span.start, span.length, format});
     }
     return ranges;
@@ -48,6 +48,14 @@ QSizeF breakLines(QTextLayout& layout, double width) {
     }
     layout.endLayout();
     return size;
+}
+
+/// Qt's own underline of a glyph run ends up far from the run when the painter is translated.
+QRectF underlineOf(const QGlyphRun& glyphs, const QTextLine& line) {
+    const QRawFont font = glyphs.rawFont();
+    const double top = std::round(line.y() + line.ascent()) + std::ceil(font.underlinePosition());
+    return {glyphs.boundingRect().x(), top, glyphs.boundingRect().width(),
+            std::max(std::round(font.lineThickness()), 1.0)};
 }
 
 }  // namespace
@@ -74,7 +82,8 @@ TypesetText::TypesetText(const StyledText& text, const TextFormat& format, const
         const int last = layout.lineForTextPosition(span.start + span.length - 1).lineNumber();
         for (int line = layout.lineForTextPosition(span.start).lineNumber(); line <= last; ++line) {
             for (const QGlyphRun& glyphs : layout.lineAt(line).glyphRuns(span.start, span.length)) {
-                runs_.push_back({glyphs, QColor(span.style.color.value_or(color)), span.link});
+                runs_.push_back({glyphs, QColor(span.style.color.value_or(color)), span.link,
+ span.style.underline ? underlineOf(glyphs, layout.lineAt(line)) : QRectF()});
             }
         }
     }
@@ -91,6 +100,9 @@ void TypesetText::paint(QPainter& painter) const {
     for (const Run& run : runs_) {
         painter.setPen(run.color);
         painter.drawGlyphRun({}, run.glyphs);
+        if (!run.underline.isEmpty()) {
+            painter.fillRect(run.underline, run.color);
+        }
     }
 }
 

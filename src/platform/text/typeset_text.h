@@ -42,6 +42,7 @@ private:
         QGlyphRun glyphs;
         QColor color;
         QString link;
+        QRectF underline;
     };
 
     std::vector<Run> runs_;

@@ -105,6 +105,15 @@ TEST_F(TextFieldTest, PaintsStyledSpansInLineAndPlainTextAsItIs) {
     EXPECT_EQ(pixelsOf(kRed).first, 0);
 }
 
+TEST_F(TextFieldTest, UnderlinesLinksOnlyIfTheStyleSheetSaysSo) {
+    field->setDefaultTextFormat({.font = kEmbeddedFont, .size = 60});
+    field->setHtmlText("<a href='x'>HHH</a>");
+    field->setPosition({30, 40});
+    const int underlined = pixelsOf(0x000000).second.bottom();
+    field->setStyleSheet({});
+    EXPECT_NEAR(underlined - pixelsOf(0x000000).second.bottom(), 8, 5);
+}
+
 TEST_F(TextFieldTest, ReportsTapsOnLinksAndOpensNothing) {
     QStringList links;
     field->link().add(lifetime_, [&](const QString& address) { links << address; });
