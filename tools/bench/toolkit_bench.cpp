@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "scenario.h"
 #include "platform/display/stage.h"
+#include "scenario.h"
 #include "simulator/device/simulated_device.h"
 #include "toolkit/components/containers/builders.h"
 #include "toolkit/components/containers/scroll_container.h"
@@ -15,12 +15,16 @@ namespace {
 constexpr int kRuns = 15;
 constexpr QRectF kCover(0, 0, 324, 410);
 
+QString captionOf(int issue) {
+    return QString("<b>Nr %1</b> / 2024-05-17").arg(issue);
+}
+
 /// A plain cover with a caption, which counts how often it is painted.
 class Cell : public Sprite {
 public:
     explicit Cell(int issue) {
         drawing().fillRect(kCover, QColor::fromHsv(issue * 37 % 360, 120, 200));
-        addChild(oneLine<HtmlLabel>(QString("<b>Nr %1</b> / 2024-05-17").arg(issue)))->setY(kCover.bottom());
+        addChild(oneLine<HtmlLabel>(captionOf(issue)))->setY(kCover.bottom());
     }
 
     mutable int paints = 0;
@@ -76,6 +80,16 @@ const Scenario layout("toolkit/layout", [] {
                  .ratio = 5}};
 });
 
+const Scenario captions("toolkit/captions", [] {
+    const sim::SimulatedDevice device(sim::DeviceModel::TabletHd);
+    const double ours = medianMillisecondsOf(3, [] {
+        for (int issue = 0; issue < 1000; ++issue) {
+            static_cast<void>(oneLine<HtmlLabel>(captionOf(issue))->width());
+        }
+    });
+    return Rows{{.name = "make and measure 1,000 HTML labels", .unit = "ms", .ours = ours, .floor = 100}};
+});
+
 const Scenario scrolling("toolkit/scrolling", [] {
     sim::SimulatedDevice device(sim::DeviceModel::TabletHd);
     const Grid grid(1000);
@@ -98,11 +112,11 @@ const Scenario scrolling("toolkit/scrolling", [] {
         }
     }
     const auto perFrame = [&](int total) { return total / static_cast<double>(frames.size()); };
-    return Rows{{.name = "cells painted in a frame of scrolling through 1,000, against those in view",
+    return Rows{{.name = "cells painted per frame, scrolling 1,000, against those in view",
                  .unit = "cells",
                  .ours = perFrame(painted),
                  .floor = perFrame(inView)},
-                {.name = "a frame of scrolling through 1,000 captioned cells, 95th percentile",
+                {.name = "a frame of scrolling 1,000 captioned cells, 95th percentile",
                  .unit = "ms",
                  .ours = percentile(frames, 0.95),
                  .floor = 16.7}};

@@ -50,7 +50,7 @@ QSizeF breakLines(QTextLayout& layout, double width) {
     return size;
 }
 
-/// Qt's own underline of a glyph run ends up far from the run when the painter is translated.
+/// Qt paints a glyph run's own underline far from the run, so the field draws it.
 QRectF underlineOf(const QGlyphRun& glyphs, const QTextLine& line) {
     const QRawFont font = glyphs.rawFont();
     const double top = std::round(line.y() + line.ascent()) + std::ceil(font.underlinePosition());
@@ -83,7 +83,7 @@ TypesetText::TypesetText(const StyledText& text, const TextFormat& format, const
         for (int line = layout.lineForTextPosition(span.start).lineNumber(); line <= last; ++line) {
             for (const QGlyphRun& glyphs : layout.lineAt(line).glyphRuns(span.start, span.length)) {
                 runs_.push_back({glyphs, QColor(span.style.color.value_or(color)), span.link,
- span.style.underline ? underlineOf(glyphs, layout.lineAt(line)) : QRectF()});
+                                 span.style.underline ? underlineOf(glyphs, layout.lineAt(line)) : QRectF()});
             }
         }
     }
