@@ -25,6 +25,7 @@ void Tour::take() {
     launch();
     try {
         logIn();
+        searchAllIssues();
         readHelp();
         download();
     } catch (const Error&) {
@@ -54,6 +55,20 @@ void Tour::logIn() {
     app_.awaitScreen(segments::kStart);
     app_.awaitRest();
     show("start");
+}
+
+void Tour::searchAllIssues() {
+    app_.press(symbols::ButtonSearchGraphic);
+    for (const auto& [phrase, step] :
+         {std::pair("zeppelinare", "no-hits"), std::pair("östersund", "search")}) {
+        app_.awaitScreen(segments::kSearch);
+        app_.search(phrase);
+        app_.awaitRest();
+        show(step);
+    }
+    app_.press(symbols::ButtonBackGraphic);
+    app_.awaitScreen(segments::kStart);
+    app_.awaitRest();
 }
 
 void Tour::readHelp() {

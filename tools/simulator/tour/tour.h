@@ -20,6 +20,7 @@ public:
 private:
     void launch();
     void logIn();
+    void searchAllIssues();
     void readHelp();
     void download();
 
