@@ -23,9 +23,12 @@ void ObservableProxy::notify() {
     if (view) {
         response_ = view->response();
     }
-    for (const auto& observer : std::exchange(observers_, {})) {
-        // An observer that throws must not leave the dialog up for good.
-        guarded([&] { observer->update(response_); });
+    // A copy, since an observer may add and remove others.
+    for (const auto& observer : std::vector(observers_)) {
+        if (std::erase(observers_, observer) > 0) {
+            // An observer that throws must not leave the dialog up for good.
+            guarded([&] { observer->update(response_); });
+        }
     }
     complete_ = true;
     if (const auto subject = subject_.lock()) {

@@ -1,5 +1,6 @@
 #include "core/net/network_status.h"
 
+#include "foundation/utils/printed_enum.h"
 #include "foundation/utils/string_utils.h"
 #include "platform/runtime/type_name.h"
 
@@ -10,8 +11,7 @@ QString nameOf(NetworkStatus status) {
 }
 
 QString toString(NetworkStatus status) {
-    return StringUtils::format("{ {0} name={1}, value={2} }", qualifiedClassName(typeid(status)),
-                               nameOf(status), static_cast<int>(status));
+    return printedEnum(status, static_cast<int>(status));
 }
 
 QString NetworkStatusUpdate::toString() const {

@@ -1,5 +1,6 @@
 #include "core/service/invocation_result.h"
 
+#include "foundation/utils/printed_enum.h"
 #include "foundation/utils/string_utils.h"
 #include "platform/runtime/type_name.h"
 
@@ -16,8 +17,7 @@ QString nameOf(InvocationStatus status) {
 }
 
 QString toString(InvocationStatus status) {
-    return StringUtils::format("{ {0} name={1}, value={2} }", qualifiedClassName(typeid(status)),
-                               nameOf(status), static_cast<int>(status));
+    return printedEnum(status, static_cast<int>(status));
 }
 
 QString ServiceInvocationResult::toString() const {

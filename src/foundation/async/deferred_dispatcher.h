@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QScopeGuard>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "foundation/async/async_events.h"
 #include "foundation/async/promise.h"
+#include "foundation/utils/unprocessed.h"
 #include "platform/runtime/clock.h"
 #include "platform/signals/owner.h"
 #include "platform/signals/signal.h"
@@ -15,7 +19,8 @@ namespace oblanto {
 enum class DispatcherState { WAITING = 1, RESOLVED = 2, REJECTED = 4, RESOLVING = 8, REJECTING = 16 };
 
 /// Turns the events of one operation into one promise. The first event settles it, and after that it hears
-/// nothing more. A processor turns an event into the value or the fault; one that throws rejects.
+/// nothing more. A processor turns an event into the value or the fault; one that throws rejects. Naming an
+/// event again in the same role replaces its processor.
 ///
 ///     dispatcher_ = {};
 ///     dispatcher_.resolveOn(loader->complete(), parse).rejectOn(loader->ioError()).rejectAfter(20s);
@@ -25,14 +30,6 @@ enum class DispatcherState { WAITING = 1, RESOLVED = 2, REJECTED = 4, RESOLVING 
 /// processor or callback runs afterwards, so these may refer to that owner.
 template <class... Values>
 class DeferredDispatcher {
-    /// The processor of those who give none: the event itself.
-    struct Unprocessed {
-        template <class... Event>
-        auto operator()(const Event&... event) const {
-            return (event, ...);
-        }
-    };
-
 public:
     using Outcome = std::tuple<Values...>;
 
@@ -47,23 +44,21 @@ public:
 
     template <class... Event, ListenerOf<Event...> Processor = Unprocessed>
     DeferredDispatcher& resolveOn(Signal<Event...>& event, Processor processor = {}) {
-        event.add(shared_->events, shared_->template resolver<Event...>(std::move(processor)));
-        return *this;
+        return on(event, Role::Resolving, shared_->template resolver<Event...>(std::move(processor)));
     }
 
     template <class... Event, ListenerOf<Event...> Processor = Unprocessed>
     DeferredDispatcher& rejectOn(Signal<Event...>& event, Processor processor = {}) {
-        event.add(shared_->events, shared_->template rejecter<Event...>(std::move(processor)));
-        return *this;
+        return on(event, Role::Rejecting, shared_->template rejecter<Event...>(std::move(processor)));
     }
 
     /// Settles nothing: `processor` folds each event, and the `outcome` so far, into the next `outcome`.
     template <class... Event, class Processor>
     DeferredDispatcher& processOn(Signal<Event...>& event, Processor processor) {
-        event.add(shared_->events, [shared = shared_.get(), processor](const Event&... values) mutable {
-            shared->process([&] { shared->outcome = Outcome(processor(values..., shared->outcome)); });
-        });
-        return *this;
+        return on(
+            event, Role::Processing, [shared = shared_.get(), processor](const Event&... values) mutable {
+                shared->process([&] { shared->outcome = Outcome(processor(values..., shared->outcome)); });
+            });
     }
 
     /// If `condition` holds, resolves on the next timer tick, unless an event comes first.
@@ -133,8 +128,8 @@ public:
     }
 
     [[nodiscard]] IPromise<Values...> promise() const { return shared_->deferred.promise(); }
-    [[nodiscard]] const Deferred<Values...>& deferred() const { return shared_->deferred; }
-    void setDeferred(Deferred<Values...> deferred) { shared_->deferred = std::move(deferred); }
+    [[nodiscard]] const IDeferred<Values...>& deferred() const { return shared_->deferred; }
+    void setDeferred(IDeferred<Values...> deferred) { shared_->deferred = std::move(deferred); }
     [[nodiscard]] DispatcherState state() const { return shared_->state; }
     [[nodiscard]] const std::optional<Outcome>& outcome() const { return shared_->outcome; }
     [[nodiscard]] const std::optional<Fault>& fault() const { return shared_->fault; }
@@ -148,6 +143,8 @@ public:
     }
 
 private:
+    enum class Role { Resolving, Rejecting, Processing };
+
     // Shared only so that it outlasts an event whose listeners destroy the dispatcher.
     struct Shared : Owner {
         template <class... Event, class Processor>
@@ -200,6 +197,8 @@ private:
         }
 
         void settle(const std::function<void()>& settlement) {
+            // Also when a listener throws, since the callback may be what keeps the dispatcher's owner alive.
+            const auto forget = qScopeGuard([this] { postProcessor = nullptr; });
             events.end();
             if (!detained) {
                 settlement();
@@ -215,11 +214,18 @@ private:
         std::optional<Fault> fault;
         bool detained = false;
         std::function<void()> postProcessor;
+        std::map<std::pair<const void*, Role>, ScopedConnection> handlers;
         ScopedConnection resolveIfTimeout;
         ScopedConnection rejectIfTimeout;
         ScopedConnection rejectAfterTimeout;
         Lifetime events{this};
     };
+
+    template <class... Event, class Handler>
+    DeferredDispatcher& on(Signal<Event...>& event, Role role, Handler handler) {
+        shared_->handlers[{&event, role}] = event.add(shared_->events, std::move(handler));
+        return *this;
+    }
 
     template <class Event, class Handler>
     Connection later(Duration delay, Event event, Handler handler) {

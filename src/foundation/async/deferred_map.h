@@ -12,7 +12,7 @@ namespace oblanto {
 template <class Token, class... Values>
 class DeferredMap : public IDisposable {
 public:
-    Deferred<Values...> createFor(const Token& token) { return deferreds_[token].emplace_back(); }
+    IDeferred<Values...> createFor(const Token& token) { return deferreds_[token].emplace_back(); }
 
     void resolveFor(const Token& token, const Values&... values) {
         for (const auto& deferred : take(token)) {

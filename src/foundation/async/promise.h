@@ -93,7 +93,7 @@ public:
     [[nodiscard]] PromiseState state() const { return core_->state(); }
     [[nodiscard]] bool pending() const { return state() == PromiseState::PENDING; }
 
-    /// The values, or null before the promise has resolved.
+    /// The values, or null while there are none.
     [[nodiscard]] const Outcome* outcome() const { return std::any_cast<Outcome>(&core_->outcome()); }
     [[nodiscard]] const std::optional<Fault>& fault() const { return core_->fault(); }
 
@@ -132,10 +132,32 @@ public:
 
     [[nodiscard]] IPromise<Values...> promise() const { return *this; }
 
-    void resolve(Values... values) const { settler_->resolve(std::tuple<Values...>(std::move(values)...)); }
-    void reject(Fault fault = {}) const { settler_->reject(std::move(fault)); }
-    void abort() const { settler_->abort(); }
+    Deferred resolve(Values... values) const {
+        Deferred self = *this;
+        self.settler_->resolve(std::tuple<Values...>(std::move(values)...));
+        return self;
+    }
+
+    Deferred reject(Fault fault = {}) const {
+        Deferred self = *this;
+        self.settler_->reject(std::move(fault));
+        return self;
+    }
+
+    Deferred abort() const {
+        Deferred self = *this;
+        self.settler_->abort();
+        return self;
+    }
+
     void dispose() const { abort(); }
+
+    /// Notes what is known so far, for `outcome` or `fault` to show while the promise is pending. Settling
+    /// replaces both.
+    void setOutcome(Values... values) const {
+        settler_->setOutcome(std::tuple<Values...>(std::move(values)...));
+    }
+    void setFault(Fault fault) const { settler_->setFault(std::move(fault)); }
 
     /// Settles as `source` does.
     void follow(const IPromise<Values...>& source) const {
@@ -149,6 +171,10 @@ private:
 
     std::shared_ptr<detail::Settler> settler_;
 };
+
+/// What those who are handed a write side call it.
+template <class... Values>
+using IDeferred = Deferred<Values...>;
 
 /// Ways to make a promise from results that are known, and from other promises.
 struct Promise {

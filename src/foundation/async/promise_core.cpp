@@ -97,12 +97,14 @@ void Settler::resolve(std::any values) {
     }
     if (core_->state_ == PromiseState::PENDING) {
         core_->outcome_ = std::move(values);
+        core_->fault_.reset();
         core_->settle(PromiseState::RESOLVED);
     }
 }
 
 void Settler::reject(Fault fault) {
     if (const auto core = core_; core->state_ == PromiseState::PENDING) {
+        core->outcome_.reset();
         core->fault_ = std::move(fault);
         core->settle(PromiseState::REJECTED);
     }
@@ -111,6 +113,18 @@ void Settler::reject(Fault fault) {
 void Settler::abort() {
     if (const auto core = core_; core->state_ == PromiseState::PENDING) {
         core->settle(PromiseState::ABORTED);
+    }
+}
+
+void Settler::setOutcome(std::any values) {
+    if (core_->state_ == PromiseState::PENDING) {
+        core_->outcome_ = std::move(values);
+    }
+}
+
+void Settler::setFault(Fault fault) {
+    if (core_->state_ == PromiseState::PENDING) {
+        core_->fault_ = std::move(fault);
     }
 }
 

@@ -60,6 +60,8 @@ public:
     void resolve(std::any values);
     void reject(Fault fault);
     void abort();
+    void setOutcome(std::any values);
+    void setFault(Fault fault);
 
     /// Settles as `source` does.
     void follow(PromiseCore& source);

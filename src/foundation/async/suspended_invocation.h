@@ -1,10 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <utility>
 
 #include "foundation/async/promise.h"
 #include "foundation/async/short_circuit_deferred.h"
+#include "platform/runtime/error.h"
 
 namespace oblanto {
 
@@ -16,7 +18,7 @@ class SuspendedInvocation;
 /// ends with:
 ///
 ///     SuspendedInvocation<IPromise<QImage>(int)> chain =
-///     suspended<int>().suspend(find).suspend(read).suspend(decode);
+///         suspended<int>().suspend(find).suspend(read).suspend(decode);
 ///     chain.clone().release(page).promise().fullfills(show);
 template <class... Results, class... Args>
 class SuspendedInvocation<IPromise<Results...>(Args...)> {
@@ -40,16 +42,15 @@ public:
             }
         };
         using Next = std::invoke_result_t<decltype(step), const Results&...>;
-        return SuspendedInvocation<Next(Args...)>([steps = steps_, step](const Args&... args) {
-            return steps ? steps(args...).pipeInto(step) : Next();
-        });
+        return SuspendedInvocation<Next(Args...)>(
+            [steps = stepsLeft(), step](const Args&... args) { return steps(args...).pipeInto(step); });
     }
 
     /// Resolves one timer tick after the last step, and rejects as soon as a step's promise does.
     [[nodiscard]] IPromise<Results...> promise() const { return deferred_.promise(); }
 
     /// The steps that have not run yet, with a promise of their own.
-    [[nodiscard]] SuspendedInvocation clone() const { return SuspendedInvocation(steps_); }
+    [[nodiscard]] SuspendedInvocation clone() const { return SuspendedInvocation(stepsLeft()); }
 
     /// Runs the steps and uses them up. The chain goes on even if this object is dropped.
     SuspendedInvocation release(const Args&... args) { return release(Promise::resolved(args...)); }
@@ -67,6 +68,21 @@ public:
     }
 
 private:
+    /// A chain that is used up passes its arguments on, or fails if they are not of the types that it ends
+    /// with.
+    [[nodiscard]] Steps stepsLeft() const {
+        if (steps_) {
+            return steps_;
+        }
+        if constexpr (std::same_as<IPromise<Args...>, IPromise<Results...>>) {
+            return [](const Args&... args) { return Promise::resolved(args...); };
+        } else {
+            return [](const Args&...) {
+                return Promise::rejected<Results...>(IllegalOperationError("The steps have run already"));
+            };
+        }
+    }
+
     Steps steps_;
     Deferred<Results...> deferred_;
 };

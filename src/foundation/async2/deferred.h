@@ -114,4 +114,8 @@ public:
     void dispose() const { this->core()->dispose(); }
 };
 
+/// What those who are handed one call it.
+template <class... Values>
+using IDeferred = Deferred<Values...>;
+
 }  // namespace oblanto::async2

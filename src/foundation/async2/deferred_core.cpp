@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/utils/string_utils.h"
+#include "foundation/utils/printed_enum.h"
 
 namespace oblanto::async2 {
 
@@ -17,8 +17,7 @@ QString nameOf(DeferredState state) {
 }
 
 QString toString(DeferredState state) {
-    return StringUtils::format("{ {0} name={1}, value={2} }", qualifiedClassName(typeid(state)),
-                               nameOf(state), static_cast<int>(state));
+    return printedEnum(state, static_cast<int>(state));
 }
 
 namespace detail {

@@ -6,6 +6,7 @@
 
 #include "foundation/async2/deferred.h"
 #include "foundation/interfaces/i_disposable.h"
+#include "foundation/utils/unprocessed.h"
 #include "platform/signals/signal.h"
 
 namespace oblanto::async2 {
@@ -15,15 +16,8 @@ namespace oblanto::async2 {
 /// is the event itself. Naming an event again replaces what was said about it.
 template <class... Values>
 class DeferredDispatcher : public IDisposable {
-    struct Unprocessed {
-        template <class... Event>
-        auto operator()(const Event&... event) const {
-            return (event, ...);
-        }
-    };
-
 public:
-    [[nodiscard]] const Deferred<Values...>& deferred() const { return deferred_; }
+    [[nodiscard]] const IDeferred<Values...>& deferred() const { return deferred_; }
 
     template <class... Event, ListenerOf<Event...> Processor = Unprocessed>
     DeferredDispatcher& progressOn(Signal<Event...>& event, Processor processor = {}) {
@@ -71,5 +65,9 @@ private:
     std::map<const void*, ScopedConnection> handlers_;
     Lifetime lifetime_;
 };
+
+/// What those who are handed one call it.
+template <class... Values>
+using IDeferredDispatcher = DeferredDispatcher<Values...>;
 
 }  // namespace oblanto::async2

@@ -78,4 +78,8 @@ public:
     }
 };
 
+/// What those who are handed one call it.
+template <class... Values>
+using IDeferredNode = DeferredNode<Values...>;
+
 }  // namespace oblanto::async2

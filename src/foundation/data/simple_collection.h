@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -12,6 +13,13 @@
 #include "platform/signals/signal.h"
 
 namespace oblanto {
+
+namespace detail {
+
+template <class T>
+concept Pointer = std::assignable_from<T&, std::nullptr_t> && std::indirectly_readable<T>;
+
+}  // namespace detail
 
 enum class CollectionChangeKind { Reset, Add, Remove, Replace };
 
@@ -30,8 +38,7 @@ class SimpleCollection {
 public:
     using Array = std::vector<T>;
     /// An item, or none: the null pointer where the items are pointers.
-    using MaybeItem = std::conditional_t < requires(T item) { *item, item = nullptr; }
-    , T, std::optional < T >> ;
+    using MaybeItem = std::conditional_t<detail::Pointer<T>, T, std::optional<T>>;
 
     /// Works on `source` itself, not on a copy.
     explicit SimpleCollection(std::shared_ptr<Array> source = nullptr)

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "foundation/utils/string_utils.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/file_system.h"
 
@@ -15,14 +16,10 @@ void expand(SQLRunner::Batch& batch) {
         if (runnable.text.count(';') <= 1) {
             continue;
         }
-        const QStringList pieces = std::exchange(runnable.text, {}).split(';');
-        for (const QString& piece : pieces) {
-            const QString statement = piece.trimmed();
-            if (runnable.text.isEmpty()) {
-                runnable.text = statement;
-            } else if (!statement.isEmpty()) {
-                batch.push_back(SQLRunnable<>::create(statement, runnable.params, runnable.token));
-            }
+        const QStringList statements = StringUtils::delimit(runnable.text, ";");
+        runnable.text = statements.value(0);
+        for (const QString& statement : statements.mid(1)) {
+            batch.push_back(SQLRunnable<>::create(statement, runnable.params, runnable.token));
         }
     }
 }
@@ -77,8 +74,8 @@ SQLRunner::BatchPromise SQLRunner::enqueue(Batch batch, bool atomic) {
 template <class Job, class Done>
 void SQLRunner::withDatabase(Job job, Done done) {
     databaseWorker().run(
-        lifetime_, [connection = connection_, job = std::move(job)] { return job(*connection); }, std::move(done),
-        [this](const Error& error) { breakDown(SqlError(error.message())); });
+        lifetime_, [connection = connection_, job = std::move(job)] { return job(*connection); },
+        std::move(done), [this](const Error& error) { breakDown(SqlError(error.message())); });
 }
 
 void SQLRunner::open() {
@@ -96,11 +93,13 @@ void SQLRunner::runNextBatch() {
         statements.push_back({runnable->text, runnable->params, runnable->mapper_});
     }
     // No listener runs between the statements of a batch, so they cross to the other thread together.
-    withDatabase([statements = std::move(statements), atomic = pendingBatches_.front().atomic](Database& database) { return run(statements, atomic, database); },
+    withDatabase([statements = std::move(statements), atomic = pendingBatches_.front().atomic](
+                     Database& database) { return run(statements, atomic, database); },
                  [this](const BatchReport& report) { finishBatch(report); });
 }
 
-SQLRunner::BatchReport SQLRunner::run(const std::vector<Statement>& statements, bool atomic, Database& database) {
+SQLRunner::BatchReport SQLRunner::run(const std::vector<Statement>& statements, bool atomic,
+                                      Database& database) {
     BatchReport report;
     try {
         if (atomic) {
@@ -133,7 +132,11 @@ void SQLRunner::finishBatch(const BatchReport& report) {
         // A commit that fails counts as a failure of the last statement.
         const auto& failed = batch.runnables[std::min(report.results.size(), batch.runnables.size() - 1)];
         guarded([&] { batch.deferred.reject(Fault(*report.error).append(failed)); });
-        pendingBatches_.empty() ? close() : runNextBatch();
+        if (pendingBatches_.empty()) {
+            close();
+        } else {
+            runNextBatch();
+        }
     } else if (pendingBatches_.empty()) {
         close();
         batch.deferred.resolve(batch.runnables.back());

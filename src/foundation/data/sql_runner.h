@@ -16,8 +16,8 @@ namespace oblanto {
 /// The one queue through which the app reaches its database, "app.db" in the storage directory.
 ///
 /// Batches run strictly in the order in which they were handed in, off the main thread, and each one's
-/// listeners run before the next starts. A plain batch is a unit of order and of
-/// reporting, not of atomicity. The database is open only while work is queued.
+/// listeners run before the next starts. A plain batch is a unit of order and of reporting, not of
+/// atomicity. The database is open only while work is queued.
 class SQLRunner : public Owner {
 public:
     using Batch = std::vector<std::shared_ptr<SQLRunnableBase>>;
@@ -63,7 +63,8 @@ private:
     /// Runs `job` on the database's thread and `done` on ours. If the job throws, the queue breaks down.
     template <class Job, class Done>
     void withDatabase(Job job, Done done);
-    [[nodiscard]] static BatchReport run(const std::vector<Statement>& statements, bool atomic, Database& database);
+    [[nodiscard]] static BatchReport run(const std::vector<Statement>& statements, bool atomic,
+                                         Database& database);
 
     BatchPromise enqueue(Batch batch, bool atomic);
     void open();

@@ -1,6 +1,8 @@
 #include "foundation/filesystem/file_utils.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 
 #include "foundation/logging/logger.h"
 #include "platform/storage/file_system.h"
@@ -11,6 +13,14 @@ namespace {
 
 void logFailure(const QString& text, const QString& file) {
     Logger::log(typeid(FileUtils), text + QDir::toNativeSeparators(file), Logger::levels.error);
+}
+
+/// Unlike `replaceFile` it doesn't wait for the storage medium, which would hold up the main thread.
+void swapIn(const QString& file, QByteArrayView bytes) {
+    const QString staged = file + ".new";
+    const auto clearAway = qScopeGuard([&] { QFile::remove(staged); });
+    writeFile(staged, bytes);
+    moveFile(staged, file);
 }
 
 }  // namespace
@@ -28,7 +38,7 @@ QString FileUtils::readUtfBytes(const QString& file, bool failSilently) {
 
 void FileUtils::writeUtfBytes(const QString& file, const QString& content, Mode mode) {
     try {
-        const auto write = mode == Mode::Append ? appendToFile : replaceFile;
+        const auto write = mode == Mode::Append ? appendToFile : swapIn;
         write(file, content.toUtf8());
     } catch (const IOError&) {
         logFailure("Failed to write to file ", file);

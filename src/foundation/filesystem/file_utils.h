@@ -18,7 +18,7 @@ struct FileUtils {
     [[nodiscard]] static QString readUtfBytes(const QString& file, bool failSilently = true);
 
     /// Creates the file and its directories if they are missing. `Mode::Write` replaces the file in one step,
-    /// so it is never found half written.
+    /// so neither a full disk nor a kill leaves it half written. A power cut may leave it empty.
     static void writeUtfBytes(const QString& file, const QString& content, Mode mode = Mode::Write);
 };
 

@@ -73,10 +73,10 @@ private:
     QByteArray buffer_;
     QString file_;
     UpdateStream stream_;
-    std::optional<async2::DeferredDispatcher<>> deferredReadStream_;
-    std::optional<async2::DeferredDispatcher<>> deferredCloseStream_;
+    std::optional<async2::IDeferredDispatcher<>> deferredReadStream_;
+    std::optional<async2::IDeferredDispatcher<>> deferredCloseStream_;
     /// The last node of the running read-back.
-    std::optional<async2::DeferredNode<>> deserializationNode_;
+    std::optional<async2::IDeferredNode<>> deserializationNode_;
     RecordCodec::Records deserializedObjects_;
     std::chrono::milliseconds flushInterval_;
     const std::chrono::milliseconds timerInterval_;

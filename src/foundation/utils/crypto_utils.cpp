@@ -1,18 +1,35 @@
 #include "foundation/utils/crypto_utils.h"
 
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <cmath>
 
 #include "foundation/utils/string_utils.h"
+#include "platform/runtime/random.h"
 
 namespace oblanto {
 
-QString CryptoUtils::getAnonymousUuid() {
-    constexpr qsizetype kDigits = 32;
+namespace {
+
+constexpr qsizetype kDigits = 32;
+constexpr qsizetype kBytesAtATime = 32;
+
+/// At least `kDigits` hexadecimal digits.
+QString randomDigits() {
     QString digits;
     while (digits.size() < kDigits) {
-        digits += QString::number(QRandomGenerator::system()->generate(), 16);
+        const QByteArray bytes = randomBytes(kBytesAtATime);
+        for (qsizetype at = 0; at < bytes.size(); at += sizeof(quint32)) {
+            digits += QString::number(qFromBigEndian<quint32>(bytes.constData() + at), 16);
+        }
     }
+    return digits;
+}
+
+}  // namespace
+
+QString CryptoUtils::getAnonymousUuid() {
+    const QString digits = randomDigits();
     const QString variant = QString::number(getRandomIntWithinRange(0x8, 0xb), 16);
     return StringUtils::format("{0}-{1}-4{2}-{3}{4}-{5}", digits.mid(0, 8), digits.mid(8, 4),
                                digits.mid(12, 3), variant, digits.mid(15, 3), digits.mid(18, 12));

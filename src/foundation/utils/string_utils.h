@@ -31,7 +31,7 @@ template <class T>
     } else if constexpr (std::convertible_to<const T&, QString>) {
         const QString text = value;
         return text.isEmpty() ? FormatArgument{} : FormatArgument{text};
-    } else if constexpr (requires { *value, static_cast<bool>(value); }) {
+    } else if constexpr (MayBeAbsent<T>) {
         return value ? formatArgument(*value) : FormatArgument{};
     } else {
         return {printedForm(value)};

@@ -5,6 +5,7 @@
 
 namespace oblanto {
 
+/// A rule for what may be typed into a field.
 class IValidator {
 public:
     virtual ~IValidator() = default;

@@ -15,10 +15,16 @@ Keyring::Items storedItems() {
 
 void store(const Keyring::Items& items, Lifetime& lifetime, std::function<void()> stored,
            ProtectedStorage::Refused refused) {
-    const auto report = lifetime.guard([stored = std::move(stored), refused = std::move(refused)](
-                                           const std::optional<ErrorEvent>& refusal) {
-        guarded([&] { refusal ? refused(*refusal) : stored(); });
-    });
+    const auto report = lifetime.guard(
+        [stored = std::move(stored), refused = std::move(refused)](const std::optional<ErrorEvent>& refusal) {
+            guarded([&] {
+                if (refusal) {
+                    refused(*refusal);
+                } else {
+                    stored();
+                }
+            });
+        });
     if (keyring()) {
         keyring()->store(items, report);
     } else {
@@ -51,7 +57,8 @@ void ProtectedStorage::write(const QString& name, const QByteArray& value, Lifet
 
 void ProtectedStorage::remove(const QString& name, Lifetime& lifetime, Refused refused) {
     if (items_.remove(name) > 0 || storedItems().contains(name)) {
-        store(items_, lifetime, [] {}, std::move(refused));
+        store(
+            items_, lifetime, [] {}, std::move(refused));
     }
 }
 

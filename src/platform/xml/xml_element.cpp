@@ -1,8 +1,6 @@
 #include "platform/xml/xml_element.h"
 
-#include <cmath>
 #include <optional>
-#include <utility>
 
 #include "platform/xml/xml_tree.h"
 
@@ -70,21 +68,6 @@ bool XmlElement::hasAttribute(QAnyStringView name) const {
 
 QString XmlElement::attribute(QAnyStringView name) const {
     return findAttribute(tree_.get(), index_, name).value_or(u"").toString();
-}
-
-int XmlElement::intAttribute(QAnyStringView name) const {
-    const qint64 number = int64Attribute(name);
-    return std::in_range<int>(number) ? static_cast<int>(number) : 0;
-}
-
-qint64 XmlElement::int64Attribute(QAnyStringView name) const {
-    const QStringView text = findAttribute(tree_.get(), index_, name).value_or(u"");
-    bool whole = false;
-    if (const qint64 integer = text.toLongLong(&whole); whole) {
-        return integer;
-    }
-    const double real = text.toDouble();
-    return std::abs(real) < 0x1p63 ? static_cast<qint64>(real) : 0;
 }
 
 template <class Filter>

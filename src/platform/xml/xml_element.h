@@ -45,9 +45,6 @@ public:
     [[nodiscard]] bool hasAttribute(QAnyStringView name) const;
     /// Empty if there is none.
     [[nodiscard]] QString attribute(QAnyStringView name) const;
-    /// A decimal number, its fraction cut toward zero; 0 if it is missing, no number or out of range.
-    [[nodiscard]] int intAttribute(QAnyStringView name) const;
-    [[nodiscard]] qint64 int64Attribute(QAnyStringView name) const;
 
     /// The child elements, in document order.
     [[nodiscard]] std::vector<XmlElement> children() const;
@@ -61,6 +58,8 @@ public:
 
     /// What stands between the element's tags, as markup: texts are escaped, and names lose their prefixes.
     [[nodiscard]] QString innerXml() const;
+    /// The markup that the element carries, whether escaped in its text or as elements of this document.
+    [[nodiscard]] QString carriedMarkup() const { return children().empty() ? text() : innerXml(); }
 
 private:
     XmlElement(std::shared_ptr<const detail::XmlTree> tree, std::size_t index)

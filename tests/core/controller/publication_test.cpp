@@ -130,6 +130,20 @@ TEST_F(PublicationTest, CancelRestartAndASecondTapGiveOneResult) {
     EXPECT_FALSE(dialog());
 }
 
+TEST_F(PublicationTest, ASecondCommandForAnIssueTakesThePlaceOfTheFirst) {
+    tapAndStall();
+    server().restore(route::kBundle);
+    const auto second = std::make_shared<Cell>();
+    get<DownloadBundleSignal>()->dispatch({{.key = kKey}}, second);
+    server().release();
+    finish();
+
+    EXPECT_EQ(cell_->completions, 0);
+    EXPECT_EQ(second->completions, 1);
+    EXPECT_EQ(path(), "/reader/");
+    EXPECT_FALSE(dialog());
+}
+
 TEST_F(PublicationTest, OnceTheTransferIsOverARestartStartsNothing) {
     cell_->progress->add(lifetime_, [this](double, bool done) {
         if (done) {

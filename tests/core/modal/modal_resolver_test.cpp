@@ -43,7 +43,8 @@ TEST_F(ModalResolverTest, BlursTheScreensForASeriesAndFreesTheClosedView) {
     EXPECT_EQ(dialog()->alpha(), 0);
     advance(520ms);
     EXPECT_EQ(dialog()->alpha(), 1);
-    EXPECT_THAT(dialog()->filters(), ElementsAre(Filter(GlowFilter{.alpha = 0.25, .blurX = 50, .blurY = 50})));
+    EXPECT_THAT(dialog()->filters(),
+                ElementsAre(Filter(GlowFilter{.alpha = 0.25, .blurX = 50, .blurY = 50})));
     EXPECT_THAT(layers().itemContainer().filters(), ElementsAre(Filter(BlurFilter{10, 10})));
 
     first->notify();
@@ -53,6 +54,15 @@ TEST_F(ModalResolverTest, BlursTheScreensForASeriesAndFreesTheClosedView) {
 
     EXPECT_THAT(layers().itemContainer().filters(), IsEmpty());
     EXPECT_TRUE(view.expired());
+}
+
+TEST_F(ModalResolverTest, AnObserverThatIsRemovedWhileTheDialogClosesIsNotCalled) {
+    const DialogHandle busy = modal().requestBusy();
+    const auto removed = Observer::of([] { ADD_FAILURE(); });
+    busy->add(Observer::of([&] { busy->remove(removed); }));
+    busy->add(removed);
+    busy->notify();
+    EXPECT_FALSE(dialog());
 }
 
 TEST_F(ModalResolverTest, AKindWithoutAViewFailsBeforeAnythingIsQueued) {

@@ -34,12 +34,15 @@ TEST_F(BundleTest, DescribesItsIssueAndServesItsPicturesInOrder) {
     EXPECT_EQ(bundle.key(), "issue-7");
     EXPECT_EQ(bundle.numPages(), 3);
     QByteArrayList served;
-    for (const auto& entry : {bundle.getContentTocItem(2), bundle.getThumbnailTocItem(0), bundle.getPreviewTocItem(1)}) {
+    for (const auto& entry :
+         {bundle.getContentTocItem(2), bundle.getThumbnailTocItem(0), bundle.getPreviewTocItem(1)}) {
         bundle.read(entry).fullfills([&](const QByteArray& bytes) { served << bytes; });
     }
     settle();
-    EXPECT_THAT(served, ElementsAre(issue_.pages[2].full, issue_.pages[0].thumbnail, issue_.pages[1].preview));
-    EXPECT_EQ(faultOf(*this, bundle.read(bundle.getPreviewTocItem(3))).toString(), "Parameter item must be non-null");
+    EXPECT_THAT(served,
+                ElementsAre(issue_.pages[2].full, issue_.pages[0].thumbnail, issue_.pages[1].preview));
+    EXPECT_EQ(faultOf(*this, bundle.read(bundle.getPreviewTocItem(3))).toString(),
+              "Parameter item must be non-null");
 }
 
 TEST_F(BundleTest, ADamagedFileFailsToOpen) {
@@ -52,7 +55,8 @@ TEST_F(BundleTest, ADamagedFileFailsToOpen) {
         {"huge table length", QByteArray(good).replace(4, 4, "\xff\xff\xff\x7f")},
         {"table that is no XML", writeBundle("<toc", entries)},
         {"document without an entry", writeBundle("<toc/>", entries)},
-        {"negative document length", writeBundle(R"(<t><file name="content.xml" length="-1"/></t>)", entries)},
+        {"negative document length",
+         writeBundle(R"(<t><file name="content.xml" length="-1"/></t>)", entries)},
         {"cut in a document", good.left(good.indexOf("<text>"))},
     };
     for (const auto& [name, bytes] : damaged) {
@@ -66,8 +70,11 @@ TEST_F(BundleTest, ADamagedFileFailsToOpen) {
 TEST_F(BundleTest, AnEntryOutsideTheFileFailsAloneAndDisposalAbandonsTheRest) {
     valueOf(*this, open(writeBundle(issue_)));
     Bundle bundle(*data_);
-    for (const auto& [offset, length] : {std::pair(-1, 4), {0, -4}, {0, INT_MAX}, {INT_MAX, 1}}) {
-        EXPECT_EQ(faultOf(*this, bundle.read(BundleTocItem{"", offset, length})).size(), 1U);
+    for (const QByteArray claim :
+         {"offset='-1' length='4'", "length='-4'", "length='2147483647'", "offset='2147483647' length='1'",
+          "offset='4294967296' length='1'", "length='4294967297'"}) {
+        const auto entry = BundleTocItem::parse(XmlElement::parse("<file " + claim + "/>"));
+        EXPECT_EQ(faultOf(*this, bundle.read(entry)).size(), 1U) << claim.constData();
     }
     EXPECT_EQ(valueOf(*this, bundle.read(bundle.getContentTocItem(0))), issue_.pages[0].full);
 

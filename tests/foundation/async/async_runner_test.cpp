@@ -88,5 +88,15 @@ TEST_F(SuspendedInvocationTest, EachCloneRunsTheStepsAndResolvesATickLater) {
     EXPECT_EQ(lastSteps, 1);
 }
 
+TEST_F(SuspendedInvocationTest, TheCloneOfAUsedChainHasNoStepsAndStillSettles) {
+    auto doubling = suspended<int>().suspend([](int value) { return 2 * value; });
+    auto printing = suspended<int>().suspend([](int value) { return QString::number(value); });
+    const auto passedOn = doubling.release(1).clone().release(5).promise();
+    const auto refused = printing.release(1).clone().release(5).promise();
+    settle();
+    EXPECT_THAT(passedOn.outcome(), Pointee(std::tuple(5)));
+    EXPECT_EQ(refused.state(), PromiseState::REJECTED);
+}
+
 }  // namespace
 }  // namespace oblanto

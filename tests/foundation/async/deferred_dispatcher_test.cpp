@@ -39,6 +39,19 @@ TEST_F(DeferredDispatcherTest, OnlyTheLatestTimeOutRuns) {
     EXPECT_EQ(promise.fault()->toString(), "Operation timed out");
 }
 
+TEST_F(DeferredDispatcherTest, TheLatestProcessorOfAnEventHolds) {
+    dispatcher.resolveOn(complete, [] { return 1; }).resolveOn(complete, [] { return 2; });
+    complete.dispatch(0);
+    EXPECT_THAT(dispatcher.promise().outcome(), Pointee(std::tuple(2)));
+}
+
+TEST_F(DeferredDispatcherTest, AListenerThatThrowsDoesNotKeepTheCallbackAlive) {
+    const auto held = std::make_shared<int>();
+    dispatcher.resolveOn(complete).whenDone([held] {}).promise().fullfills([] { throw Error("careless"); });
+    EXPECT_THROW(complete.dispatch(1), Error);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(DeferredDispatcherTest, AProcessorThatThrowsRejects) {
     dispatcher.resolveOn(complete, [](int) -> int { throw Error("unreadable"); });
     complete.dispatch(1);

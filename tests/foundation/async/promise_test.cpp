@@ -38,6 +38,17 @@ TEST_F(PromiseTest, SettlesOnceAndCallsFinalListenersLast) {
     EXPECT_THAT(deferred.outcome(), Pointee(std::tuple(1)));
 }
 
+TEST_F(PromiseTest, WhatWasNotedBeforehandGivesWayToTheSettlement) {
+    const Deferred<int> deferred;
+    deferred.setOutcome(1);
+    deferred.setFault(Error("so far"));
+    EXPECT_TRUE(deferred.pending() && deferred.outcome() && deferred.fault());
+
+    deferred.resolve(2).setOutcome(3);
+    EXPECT_THAT(deferred.outcome(), Pointee(std::tuple(2)));
+    EXPECT_FALSE(deferred.fault());
+}
+
 TEST_F(PromiseTest, StepsPassValuesOnAndARejectionSkipsTheRest) {
     const Deferred<int> source;
     const Deferred<QString> waited;

@@ -6,6 +6,7 @@
 
 namespace oblanto {
 
+/// Runs for each `RequestSignal`.
 class RequestCommand {
 public:
     RequestCommand(ViewRequest viewRequest, std::shared_ptr<IViewResolver> viewResolver)
@@ -18,6 +19,7 @@ private:
     std::shared_ptr<IViewResolver> viewResolver_;
 };
 
+/// Runs for each `RetraceSignal`.
 class RetraceCommand {
 public:
     explicit RetraceCommand(std::shared_ptr<IViewResolver> viewManager)

@@ -39,8 +39,11 @@ void RequestPublicationCommand::open(const std::optional<InventoryItem>& item) {
         return;
     }
     item_ = *item;
-    if (item_.status == InventoryItemStatus::DOWNLOADED) {
-        bundleRepo_->checkBundleExists(args_.key) ? showPublication() : askAboutMissingFile();
+    const bool downloaded = item_.status == InventoryItemStatus::DOWNLOADED;
+    if (downloaded && bundleRepo_->checkBundleExists(args_.key)) {
+        showPublication();
+    } else if (downloaded) {
+        askAboutMissingFile();
     } else if (item_.bundlesize > 0 && !bundleRepo_->hasRoomFor(item_.bundlesize)) {
         askAboutStorage();
     } else {
@@ -57,7 +60,13 @@ void RequestPublicationCommand::showPublication() {
 void RequestPublicationCommand::askAboutMissingFile() {
     modal_->requestConfirm(ModalArgs(messageFor(DictionaryKeys::bundleIsMissing)))
         ->add(Observer::of(keepAlive([this](const ModalResponse& answer) {
-            deleteDone_.addOnce(lifetime_, [this, answer] { answer.accepted() ? download() : refreshList(); });
+            deleteDone_.addOnce(lifetime_, [this, answer] {
+                if (answer.accepted()) {
+                    download();
+                } else {
+                    refreshList();
+                }
+            });
             deleteBundleSignal_->dispatch({{args_.key}}, sharedOf(this));
         })));
     Logger::log(this, "Publication is missing bundle file: " + args_.key, Logger::levels.warning);

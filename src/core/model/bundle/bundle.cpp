@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/utils/number_utils.h"
+
 namespace oblanto {
 
 Bundle::Bundle(const ReadBundleDataRunnable& data)
@@ -15,7 +17,8 @@ Bundle::Bundle(const ReadBundleDataRunnable& data)
     }
     for (const XmlElement& page : content_.children("page")) {
         ++numPages_;
-        if (const int index = page.intAttribute("index"); page.hasAttribute("index") && !pages_.contains(index)) {
+        const int index = NumberUtils::toInt32(page.attribute("index"));
+        if (page.hasAttribute("index") && !pages_.contains(index)) {
             pages_.insert(index, page);
         }
     }

@@ -1,7 +1,6 @@
 #include "core/model/inventory/publication_cover_type.h"
 
-#include "foundation/utils/string_utils.h"
-#include "platform/runtime/type_name.h"
+#include "foundation/utils/printed_enum.h"
 
 namespace oblanto {
 
@@ -14,8 +13,7 @@ QString valueOf(PublicationCoverType type) {
 }
 
 QString toString(PublicationCoverType type) {
-    return StringUtils::format("{ {0} name={1}, value={2} }", qualifiedClassName(typeid(type)), nameOf(type),
-                               valueOf(type));
+    return printedEnum(type, valueOf(type));
 }
 
 }  // namespace oblanto

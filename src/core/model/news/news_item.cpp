@@ -28,16 +28,11 @@ constexpr auto kPageEnd = "</body>\n</html>";
 /// Its `content` elements are attachments, whose texts are captions and credits.
 constexpr auto kMediaNamespace = "http://search.yahoo.com/mrss";
 
-/// Feeds escape their HTML, or write it as elements of their own document.
-QString markupOf(const XmlElement& element) {
-    return element.children().empty() ? element.text() : element.innerXml();
-}
-
 std::optional<QString> articlePageOf(const XmlElement& item) {
     for (const auto& candidates : {item.children("content"), item.childrenInAnyNamespace("content"),
                                    item.childrenInAnyNamespace("encoded")}) {
         for (const XmlElement& candidate : candidates) {
-            const QString article = markupOf(candidate);
+            const QString article = candidate.carriedMarkup();
             if (!article.trimmed().isEmpty() && !candidate.namespaceUri().startsWith(kMediaNamespace)) {
                 return kPageStart + article + kPageEnd;
             }

@@ -1,23 +1,22 @@
 #include "core/model/search/search_result.h"
 
 #include "foundation/utils/date_utils.h"
+#include "foundation/utils/number_utils.h"
 #include "platform/storage/sql_result.h"
 #include "platform/xml/xml_element.h"
 
 namespace oblanto {
 
 SearchResultItem SearchResultItem::parse(const XmlElement& item) {
-    // The marks come either as elements of the reply, or escaped in its text.
-    const XmlElement preview = item.child("preview");
     return {.key = item.attribute("key"),
             .publishDate = DateUtils::parseIsoDateString(item.attribute("publishdate")),
-            .pageIndex = item.intAttribute("pageindex"),
+            .pageIndex = NumberUtils::toInt32(item.attribute("pageindex")),
             .thumbnail = item.attribute("thumbnail"),
             .title = item.attribute("publication"),
-            .issue = item.intAttribute("issue"),
-            .year = item.intAttribute("year"),
-            .rank = item.intAttribute("rank"),
-            .previewText = (preview.children().empty() ? preview.text() : preview.innerXml()).trimmed()};
+            .issue = NumberUtils::toInt32(item.attribute("issue")),
+            .year = NumberUtils::toInt32(item.attribute("year")),
+            .rank = NumberUtils::toInt32(item.attribute("rank")),
+            .previewText = item.child("preview").carriedMarkup().trimmed()};
 }
 
 SearchResultItem SearchResultItem::fromRow(const SqlRow& row) {
@@ -32,9 +31,9 @@ SearchResultItem SearchResultItem::fromRow(const SqlRow& row) {
 }
 
 SearchResult SearchResult::parse(const XmlElement& root) {
-    SearchResult result{.matchCount = root.intAttribute("hits"),
-                        .matchPages = root.intAttribute("resultpages"),
-                        .maxMatchesPerPage = root.intAttribute("maxhitsperpage")};
+    SearchResult result{.matchCount = NumberUtils::toInt32(root.attribute("hits")),
+                        .matchPages = NumberUtils::toInt32(root.attribute("resultpages")),
+                        .maxMatchesPerPage = NumberUtils::toInt32(root.attribute("maxhitsperpage"))};
     for (const XmlElement& item : root.children("item")) {
         result.matches.push_back(SearchResultItem::parse(item));
     }

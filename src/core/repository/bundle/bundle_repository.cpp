@@ -10,11 +10,17 @@
 #include "foundation/async/short_circuit_deferred.h"
 #include "foundation/async/worker_promise.h"
 #include "foundation/logging/logger.h"
+#include "foundation/utils/number_utils.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
 
 namespace oblanto {
 namespace {
+
+/// Waiting for a whole bundle to reach the medium takes seconds, during which the file worker must go on
+/// reading pages.
+struct InstallWorker : Worker {};
 
 /// Throws an Error if the metadata cannot be read.
 InventoryItem itemOf(const ReadBundleDataRunnable& bundle) {
@@ -73,7 +79,8 @@ IPromise<> BundleRepository::parseBundleAndUpdateInventory(const std::vector<Ope
         sqlRunner_->execute(SQLRunnable<>::create(SQL::texts().PAGES_DELETE_BY_KEY, {{"@key", key}}));
         const std::vector<XmlElement> pages = bundle->searchData.children("page");
         for (int position = 0, count = static_cast<int>(pages.size()); position < count; ++position) {
-            lastInsertion = insertPage(key, pages[position], position, count).fails([imported] { imported.resolve(); });
+            lastInsertion =
+                insertPage(key, pages[position], position, count).fails([imported] { imported.resolve(); });
         }
     }
     if (!lastInsertion) {
@@ -124,7 +131,7 @@ IPromise<OpenedBundle> BundleRepository::openDownload(const QString& file) {
 }
 
 IPromise<> BundleRepository::installDownload(const QString& file, const QString& key) {
-    return runOn(fileWorker(), lifetime_, [file, target = resolveBundleFile(key)] {
+    return runOn(runLocal<InstallWorker>(), lifetime_, [file, target = resolveBundleFile(key)] {
         // Otherwise a power cut could leave the new name on a file whose bytes were never written.
         File(file, File::Mode::Update).sync();
         moveFile(file, target);
@@ -145,14 +152,16 @@ IPromise<InventoryItems> BundleRepository::importFiles(const QStringList& files)
     IPromise<> done = Promise::resolved();
     for (const QString& file : files) {
         if (!QFileInfo(file).isDir()) {
-            done = std::move(done).pipeInto(whileAlive([this, file, imported] { return importFile(file, imported); }));
+            done = std::move(done).pipeInto(
+                whileAlive([this, file, imported] { return importFile(file, imported); }));
         }
     }
     return done.pipeInto([imported] { return Promise::resolved(*imported); });
 }
 
 /// Resolves whether or not the file could be read.
-IPromise<> BundleRepository::importFile(const QString& file, const std::shared_ptr<InventoryItems>& imported) {
+IPromise<> BundleRepository::importFile(const QString& file,
+                                        const std::shared_ptr<InventoryItems>& imported) {
     const Deferred<> done;
     open(file)
         .pipeInto(withReadableMetaData)
@@ -173,7 +182,7 @@ IPromise<> BundleRepository::insertPage(const QString& key, const XmlElement& pa
         ->execute(SQLRunnable<>::create(SQL::texts().PAGES_INSERT_PAGE,
                                         {{"@key", key},
                                          {"@file", page.attribute("contentfile")},
-                                         {"@pageindex", page.intAttribute("index")},
+                                         {"@pageindex", NumberUtils::toInt32(page.attribute("index"))},
                                          {"@text", page.child("text").text()}}))
         .fails(whileAlive([this](const Fault& fault) {
             progress_.dispatchAsync(1, 1);

@@ -4,6 +4,7 @@
 
 namespace oblanto {
 
+/// Takes reports of what the user does, wherever they go from there.
 class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;

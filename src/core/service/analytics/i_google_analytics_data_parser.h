@@ -7,6 +7,7 @@
 
 namespace oblanto {
 
+/// Turns the screens' reports into hits.
 class IGoogleAnalyticsDataParser {
 public:
     virtual ~IGoogleAnalyticsDataParser() = default;

@@ -21,7 +21,8 @@ QString cacheDirectory() {
 }
 
 QString cacheFileOf(const QString& key, PublicationCoverType type) {
-    return cacheDirectory() + '/' + StringUtils::format("{0}_cover{1}.jpg", keyInFileName(key), valueOf(type));
+    return cacheDirectory() + '/' +
+           StringUtils::format("{0}_cover{1}.jpg", keyInFileName(key), valueOf(type));
 }
 
 QString addressOf(const QString& key, PublicationCoverType type) {
@@ -53,7 +54,6 @@ IPromise<> ThumbnailService::loadThumbnail(const QString& publicationKey, Public
     abort();
     const auto stop = [this](const auto& event) {
         aborter().abort();
-        aborter().reset();
         return event;
     };
     load_ = {};

@@ -9,6 +9,7 @@
 
 namespace oblanto {
 
+/// Asks the back end whether a subscriber or a device may use the app. It stores nothing.
 class ILogInService {
 public:
     virtual ~ILogInService() = default;

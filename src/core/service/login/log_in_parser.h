@@ -7,6 +7,7 @@
 
 namespace oblanto {
 
+/// Reads the back end's reply to a login (docs/backend-protocol.md).
 class ILogInParser {
 public:
     virtual ~ILogInParser() = default;

@@ -24,12 +24,15 @@ IPromise<std::optional<LogInResult>> LogInService::logIn(const DeviceToken& toke
     const AppConfig& config = AppConfig::current();
     const auto failed = [] { return FailedInvocationResult(InvocationStatus::ERROR); };
     const auto timedOut = [] { return FailedInvocationResult(InvocationStatus::TIMEOUT); };
+    if (config.authenticationServiceUri.isEmpty()) {
+        return Promise::rejected<std::optional<LogInResult>>(failed());
+    }
 
     dispatcher_ = {};
     return dispatcher_.resolveOn(loader_.complete(), [this] { return parser_->parse(loader_.data()); })
         .rejectOn(loader_.ioError(), failed)
         .rejectOn(loader_.securityError(), failed)
-        .rejectIf(config.authenticationServiceUri.isEmpty(), "URL is not set", failed)
+
         .rejectAfter(config.invocationTimeout, timedOut)
         .whenDone([this] { loader_.close(); })
         .run([&] {
