@@ -1,7 +1,9 @@
 #include "toolkit/components/checkbox.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "toolkit/components/layout/limit.h"
 #include "toolkit/graphics/symbols.h"
 
 namespace oblanto {
@@ -10,7 +12,8 @@ namespace {
 constexpr Length kLabelGap = 1_mm;
 }
 
-Checkbox::Checkbox(std::shared_ptr<Button> onState, std::shared_ptr<Button> offState, std::shared_ptr<Label> label)
+Checkbox::Checkbox(std::shared_ptr<Button> onState, std::shared_ptr<Button> offState,
+                   std::shared_ptr<Label> label)
     : ToggleButton(std::move(onState), std::move(offState)), label_(std::move(label)) {
     setSize(interval.pixels());
     setOff();
@@ -23,7 +26,8 @@ void Checkbox::setState(ToggleState state) {
 
 void Checkbox::draw(bool force) {
     ToggleButton::draw(force);
-    label_->setX(width() + Units::mmToPx(kLabelGap));
+    label_->setPosition(
+        QPointF(width() + Units::mmToPx(kLabelGap), std::max(0, halved(height() - label_->height()))));
 }
 
 std::shared_ptr<Checkbox> checkboxOf(const QString& text) {
