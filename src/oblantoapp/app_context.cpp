@@ -6,7 +6,9 @@
 #include "screens/viewmodel/log_in_view_model.h"
 #include "screens/viewmodel/publication_search_view_model.h"
 #include "screens/viewmodel/search_view_model.h"
+#include "screens/viewmodel/reader_view_model.h"
 #include "screens/viewmodel/start_view_model.h"
+#include "screens/viewmodel/thumb_navigation_view_model.h"
 
 namespace oblanto {
 namespace {
@@ -17,6 +19,8 @@ void mapViewModels(Injector& injector) {
     injector.mapClass<IPublicationSearchViewModel, PublicationSearchViewModel>();
     injector.mapClass<IStartViewModel, StartViewModel>();
     injector.mapClass<IHelpViewModel, HelpViewModel>();
+    injector.mapClass<IReaderViewModel, ReaderViewModel>();
+    injector.mapClass<ThumbNavigationViewModel>();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "screens/view/login/log_in_view_xovel.h"
 #include "screens/view/search/publication_search_view_xovel.h"
 #include "screens/view/search/search_view_xovel.h"
+#include "screens/view/reader/reader_view_xovel.h"
+#include "screens/view/reader/thumb_navigation_view_xovel.h"
 #include "screens/view/start/start_view_xovel.h"
 
 namespace oblanto {
@@ -52,6 +54,8 @@ void ApplicationMediator::mapScreens() {
     viewResolver_->addMapping<PublicationSearchViewXovel>(segments::kPublicationSearch);
     viewResolver_->addMapping<StartViewXovel>(segments::kStart);
     viewResolver_->addMapping<InfoViewXovel>(segments::kInfo);
+    viewResolver_->addMapping<ReaderViewXovel>(segments::kReader);
+    viewResolver_->addMapping<ThumbNavigationViewXovel>(segments::kThumbNavigation);
 }
 
 void ApplicationMediator::onNetworkStatus(const NetworkStatusUpdate& update) {

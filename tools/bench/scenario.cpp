@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
@@ -18,10 +19,7 @@ Rows& rows() {
 }
 
 double statusMegabytes(const QString& field) {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    return QRegularExpression(field + R"(:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() /
-           1024;
+    return processFigure(QCoreApplication::applicationPid(), "status", field) / 1024;
 }
 
 }  // namespace
@@ -57,6 +55,12 @@ double percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size())));
     return samples.at(std::max<std::size_t>(rank, 1) - 1);
+}
+
+double processFigure(qint64 processId, const QString& file, const QString& field) {
+    QFile figures(QString("/proc/%1/%2").arg(processId).arg(file));
+    figures.open(QIODevice::ReadOnly);
+    return QRegularExpression(field + R"(:\s*(\d+))").match(figures.readAll()).captured(1).toDouble();
 }
 
 double residentMegabytes() {

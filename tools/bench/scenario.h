@@ -45,6 +45,9 @@ struct Scenario {
 /// The value that `share` (0 to 1) of the samples don't exceed.
 [[nodiscard]] double percentile(std::vector<double> samples, double share);
 
+/// A number that the system keeps on a process, such as "VmHWM" (in kB) in its file "status".
+[[nodiscard]] double processFigure(qint64 processId, const QString& file, const QString& field);
+
 /// The process's resident memory in MB: now, and at its highest since `resetPeakMemory`.
 [[nodiscard]] double residentMegabytes();
 [[nodiscard]] double peakMegabytes();

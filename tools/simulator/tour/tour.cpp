@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "screens/view/dialogs/download_view_xovel.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
+#include "screens/view/reader/publication_page_thumbnail.h"
 #include "screens/view/start/top_ten_item.h"
 
 namespace oblanto::sim {
@@ -28,6 +29,8 @@ void Tour::take() {
         searchAllIssues();
         readHelp();
         download();
+        read();
+        browseThumbnails();
     } catch (const Error&) {
         show("failed");
         throw;
@@ -91,6 +94,43 @@ void Tour::download() {
     show("download");
     app_.press(symbols::ButtonDownloadGraphic);
     app_.awaitScreen(segments::kReader);
+}
+
+void Tour::read() {
+    const auto at = [](double x, double y) {
+        return QPointF(x * Stage::current().width(), y * Stage::current().height());
+    };
+    app_.awaitRest();
+    show("reader");
+    for (const char* step : {"next-page", "third-page"}) {
+        hand_.swipe(at(0.8, 0.5), at(0.2, 0.5));
+        app_.awaitRest();
+        show(step);
+    }
+
+    hand_.pinch(at(0.4, 0.6), 80, 240);
+    app_.awaitRest();
+    show("zoomed");
+    hand_.pinch(at(0.4, 0.6), 240, 60);
+    app_.awaitRest();
+
+    if (options_.landscape) {
+        app_.press(symbols::ButtonSinglePageGraphic);
+        app_.awaitRest();
+        show("single-page");
+        app_.press(symbols::ButtonSpreadGraphic);
+    }
+}
+
+void Tour::browseThumbnails() {
+    app_.press(symbols::ButtonContentGraphic);
+    app_.awaitScreen("reader/thumbnavigation");
+    app_.awaitRest();
+    show("thumbnails");
+    hand_.tap(app_.all<PublicationPageThumbnail>().rbegin()[1]);
+    app_.awaitScreen(segments::kReader);
+    app_.awaitRest();
+    show("chosen-page");
 }
 
 void Tour::show(const QString& step) {

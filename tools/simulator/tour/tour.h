@@ -23,6 +23,8 @@ private:
     void searchAllIssues();
     void readHelp();
     void download();
+    void read();
+    void browseThumbnails();
 
     /// Takes the picture of a step.
     void show(const QString& step);

@@ -10,6 +10,10 @@ BottomBar::BottomBar(DisplayObjects left, DisplayObjects right)
       right_(boxOf(rowOf(std::move(right), {.right = buttonMargin()}), {.right = 0})) {
     setLayout(LayoutDefinition::all(0));
     setItem(rowOf({left_, right_}));
+    // A touch between the buttons is a touch on the bar.
+    for (const auto& frame : DisplayObjects{item(), left_, left_->item(), right_, right_->item()}) {
+        frame->setTouchEnabled(false);
+    }
 }
 
 int BottomBar::barHeight() {
