@@ -9,7 +9,6 @@
 #include "platform/xml/xml_element.h"
 
 namespace oblanto {
-
 namespace {
 
 QString text(const XmlElement& group, const char* name) {

@@ -5,7 +5,6 @@
 #include "platform/runtime/runtime.h"
 
 namespace oblanto {
-
 namespace {
 
 template <class T>

@@ -3,7 +3,6 @@
 #include "core/app/app_config.h"
 
 namespace oblanto {
-
 namespace {
 
 QString subscriptionInfo() {

@@ -1,5 +1,6 @@
 #include "foundation/async/promise_core.h"
 
+#include <tuple>
 #include <utility>
 
 namespace oblanto::detail {
@@ -56,15 +57,14 @@ void PromiseCore::settle(PromiseState state) {
     // Listeners that can no longer run are freed, but only after the delivery: they may be what keeps the
     // others' owner alive.
     const auto steps = std::exchange(steps_, {});
-    const auto unresolved = state == PromiseState::RESOLVED ? decltype(resolveListeners_)()
-                                                            : std::exchange(resolveListeners_, {});
-    const auto unrejected =
-        state == PromiseState::REJECTED ? decltype(rejectListeners_)() : std::exchange(rejectListeners_, {});
-    if (state == PromiseState::ABORTED) {
-        std::exchange(finalListeners_, {});
+    decltype(resolveListeners_) unresolved;
+    decltype(rejectListeners_) unrejected;
+    if (state == PromiseState::RESOLVED) {
+        unrejected.swap(rejectListeners_);
     } else {
-        deliverFinally();
+        unresolved.swap(resolveListeners_);
     }
+    deliverFinally();
 }
 
 void PromiseCore::deliverOutcome() {
@@ -112,7 +112,11 @@ void Settler::reject(Fault fault) {
 
 void Settler::abort() {
     if (const auto core = core_; core->state_ == PromiseState::PENDING) {
-        core->settle(PromiseState::ABORTED);
+        core->state_ = PromiseState::ABORTED;
+        // Freed together at the end, since freeing one may reach this promise again.
+        const auto dropped =
+            std::tuple(std::exchange(core->steps_, {}), std::exchange(core->resolveListeners_, {}),
+                       std::exchange(core->rejectListeners_, {}), std::exchange(core->finalListeners_, {}));
     }
 }
 

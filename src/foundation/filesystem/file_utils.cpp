@@ -8,7 +8,6 @@
 #include "platform/storage/file_system.h"
 
 namespace oblanto {
-
 namespace {
 
 void logFailure(const QString& text, const QString& file) {

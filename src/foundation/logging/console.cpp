@@ -7,7 +7,6 @@
 #include "platform/runtime/runtime.h"
 
 namespace oblanto {
-
 namespace {
 
 constexpr Length kCollapsedSide = 10_mm;

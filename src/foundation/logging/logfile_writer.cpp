@@ -8,7 +8,6 @@
 #include "platform/storage/file_system.h"
 
 namespace oblanto {
-
 namespace {
 
 void trace(const Error& error) {

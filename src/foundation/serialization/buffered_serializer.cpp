@@ -7,7 +7,6 @@
 #include "platform/storage/file_system.h"
 
 namespace oblanto {
-
 namespace {
 
 void warn(const QString& message) {

@@ -6,7 +6,6 @@
 #include "platform/runtime/type_name.h"
 
 namespace oblanto {
-
 namespace {
 
 QByteArray withChecksum(const QByteArray& json) {

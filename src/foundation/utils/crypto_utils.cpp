@@ -8,7 +8,6 @@
 #include "platform/runtime/random.h"
 
 namespace oblanto {
-
 namespace {
 
 constexpr qsizetype kDigits = 32;

@@ -7,7 +7,6 @@
 #include "platform/runtime/error.h"
 
 namespace oblanto {
-
 namespace {
 
 using std::chrono::hours;

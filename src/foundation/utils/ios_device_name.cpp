@@ -4,7 +4,6 @@
 #include <iterator>
 
 namespace oblanto {
-
 namespace {
 
 struct Model {

@@ -4,7 +4,6 @@
 #include <limits>
 
 namespace oblanto {
-
 namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();

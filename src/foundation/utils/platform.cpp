@@ -13,7 +13,6 @@
 #include "platform/runtime/runtime.h"
 
 namespace oblanto {
-
 namespace {
 
 constexpr double kSmallestTabletInches = 5;

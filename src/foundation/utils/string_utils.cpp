@@ -1,7 +1,6 @@
 #include "foundation/utils/string_utils.h"
 
 namespace oblanto {
-
 namespace {
 
 /// The length of the placeholder with which `text` begins; 0 if it begins with none.

@@ -29,7 +29,7 @@ template <class T>
     } else if constexpr (std::is_arithmetic_v<T>) {
         return {printedForm(value), value == T() || std::isnan(value)};
     } else if constexpr (std::convertible_to<const T&, QString>) {
-        const QString text = value;
+        const QString& text = value;
         return text.isEmpty() ? FormatArgument{} : FormatArgument{text};
     } else if constexpr (MayBeAbsent<T>) {
         return value ? formatArgument(*value) : FormatArgument{};

@@ -8,7 +8,6 @@
 #include "platform/runtime/runtime.h"
 
 namespace oblanto {
-
 namespace {
 
 constexpr double kMmPerInch = 25.4;

@@ -4,7 +4,6 @@
 #include "platform/runtime/clock.h"
 
 namespace oblanto {
-
 namespace {
 
 double now() {

@@ -8,7 +8,6 @@
 #include "platform/runtime/type_name.h"
 
 namespace oblanto {
-
 namespace {
 
 /// A number that is too large must not wrap around to one that lies inside the file.

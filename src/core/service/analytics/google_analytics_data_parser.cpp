@@ -5,7 +5,6 @@
 #include "foundation/utils/string_utils.h"
 
 namespace oblanto {
-
 namespace {
 
 template <class Record>

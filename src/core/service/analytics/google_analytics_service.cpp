@@ -8,7 +8,6 @@
 #include "foundation/logging/logger.h"
 
 namespace oblanto {
-
 namespace {
 
 constexpr int kHitsInBurst = 60;

@@ -7,7 +7,6 @@
 #include "platform/runtime/runtime.h"
 
 namespace oblanto {
-
 namespace {
 
 /// `pattern`, filled with the percent-encoded `values`.
