@@ -1,5 +1,4 @@
 
-#include "core/app/app_config.h"
 #include "foundation/data/sql_runner.h"
 #include "journeys/journey_test.h"
 #include "platform/display/stage.h"
@@ -51,8 +50,18 @@ struct SearchJourney : JourneyTest {
         awaitRestingScreen(app.path());
     }
 
+    /// Downloads the newest issue, and searches the downloaded ones only.
+    void findInDownloadedIssue(const QString& phrase) {
+        launchAndLogIn();
+        readNewestIssue();
+        goBackTo(segments::kStart);
+        openSearch();
+        hand().tap(app.the<Checkbox>());
+        search(phrase);
+    }
+
     /// Of the hits in view.
-    QStringList captions() { return app.texts(app.the<HitList>().get()).filter("SIDA"); }
+    QStringList captions() { return app.texts(app.the<HitList>().get()).filter(" Nr "); }
     std::shared_ptr<HitCell> hit(int index) { return app.all<HitCell>().at(index); }
 
     bool readerShowsPage(int index) {
@@ -87,19 +96,13 @@ TEST_F(SearchJourney, AHitDownloadsItsIssueAndOpensItsPageAndBackRepeatsTheSearc
 }
 
 TEST_F(SearchJourney, OfflineOrWhenAskedToItSearchesTheDownloadedIssuesOnly) {
-    launchAndLogIn();
-    readNewestIssue();
-    goBackTo(segments::kStart);
-    openSearch();
-
-    hand().tap(app.the<Checkbox>());
-    search("östersund");
+    findInDownloadedIssue("östersund");
     EXPECT_THAT(captions(), ElementsAre("SIDA 3 Nr 2 / 2012-01-02"));
     EXPECT_TRUE(app.shows("vinter i <ÖSTERSUND> & åre"));
 
-    hand().tap(app.the<Checkbox>());
+    goBackTo(segments::kStart);
     setOnline(false);
-    awaitRestingScreen(segments::kSearch);
+    openSearch();
     search("sida 4 ");
     EXPECT_THAT(captions(), ElementsAre("SIDA 4 Nr 2 / 2012-01-02"));
     EXPECT_EQ(app.all<NetworkStateDisplay>().size(), 1);
@@ -107,12 +110,7 @@ TEST_F(SearchJourney, OfflineOrWhenAskedToItSearchesTheDownloadedIssuesOnly) {
 }
 
 TEST_F(SearchJourney, DecliningToFetchAMissingIssueAgainRepeatsWhatWasSubmitted) {
-    launchAndLogIn();
-    readNewestIssue();
-    goBackTo(segments::kStart);
-    openSearch();
-    hand().tap(app.the<Checkbox>());
-    search("östersund");
+    findInDownloadedIssue("östersund");
     hand().tap(app.the<Checkbox>());
     deleteFile(storagePath("bundles/issue-2.qv"));
 
@@ -124,6 +122,10 @@ TEST_F(SearchJourney, DecliningToFetchAMissingIssueAgainRepeatsWhatWasSubmitted)
 }
 
 TEST_F(SearchJourney, NoHitsAreToldAndAFailureLeavesTheHitsOnShow) {
+    // A time-out that comes before the next ping, which a leap of the clock would time out as well.
+    configure(backend().configuration().replace(R"(searchTimeout value="600000")",
+                                                R"(searchTimeout value="30000")"),
+              backend().certificatePem());
     launchAndLogIn();
     openSearch();
     search("Kiruna");
@@ -140,9 +142,9 @@ TEST_F(SearchJourney, NoHitsAreToldAndAFailureLeavesTheHitsOnShow) {
     server().deliver(route::kSearch, {.stall = true});
     app.press(symbols::ButtonOkGraphic);
     app.await("the stall", [&] { return server().stalled() == 1; });
-    advance(AppConfig::current().searchTimeout - 1s);
+    advance(21s);
     app.awaitDialog<BusyViewXovel>();
-    advance(1s);
+    advance(9s);
     closeNotice(DictionaryKeys::searchTimeout);
     EXPECT_EQ(captions().size(), 2);
 }

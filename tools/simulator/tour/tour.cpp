@@ -7,6 +7,7 @@
 #include "screens/view/dialogs/download_view_xovel.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
 #include "screens/view/reader/publication_page_thumbnail.h"
+#include "screens/view/search/hit_cell.h"
 #include "screens/view/start/top_ten_item.h"
 
 namespace oblanto::sim {
@@ -31,6 +32,7 @@ void Tour::take() {
         download();
         read();
         browseThumbnails();
+        searchInsideIssue();
     } catch (const Error&) {
         show("failed");
         throw;
@@ -131,6 +133,18 @@ void Tour::browseThumbnails() {
     app_.awaitScreen(segments::kReader);
     app_.awaitRest();
     show("chosen-page");
+}
+
+void Tour::searchInsideIssue() {
+    app_.press(symbols::ButtonSearchGraphic);
+    app_.awaitScreen("reader/publicationsearch");
+    app_.search("och");
+    app_.awaitRest();
+    show("search-in-issue");
+    hand_.tap(app_.all<HitCell>().at(0));
+    app_.awaitScreen(segments::kReader);
+    app_.awaitRest();
+    show("found-page");
 }
 
 void Tour::show(const QString& step) {

@@ -25,6 +25,7 @@ private:
     void download();
     void read();
     void browseThumbnails();
+    void searchInsideIssue();
 
     /// Takes the picture of a step.
     void show(const QString& step);

@@ -42,6 +42,7 @@ void SearchForm::fitStage(int height) {
     item()->setScale(1);
     drawIfPossible(*item());
     item()->setScale(std::min(1.0, width() / item()->width()));
+    layout().setTop(std::max(halved(height - item()->height()), clearance_));
 }
 
 }  // namespace oblanto

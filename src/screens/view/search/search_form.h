@@ -21,12 +21,16 @@ public:
     /// The OK button, or Return in the input.
     [[nodiscard]] Signal<>& submitted() { return submitted_; }
 
+    /// Keeps the box out of so many pixels at the top.
+    void setClearance(int pixels) { clearance_ = pixels; }
+
     /// Asks for the stage's width and this height, and scales the box down if it is wider than the stage.
     void fitStage(int height);
 
 private:
     std::shared_ptr<TextInput> input_;
     Signal<> submitted_;
+    int clearance_ = 0;
 };
 
 }  // namespace oblanto

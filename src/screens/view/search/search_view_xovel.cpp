@@ -9,6 +9,8 @@ namespace oblanto {
 namespace {
 
 constexpr double kFormShare = 0.25;
+/// The least between the offline badge and the form.
+constexpr Length kBadgeGap = 0.5_mm;
 
 /// What was last submitted. It outlives the screen.
 struct ViewState {
@@ -52,7 +54,8 @@ std::shared_ptr<DisplayObject> SearchViewXovel::createCell(const SearchResultIte
 }
 
 void SearchViewXovel::layOutScreen() {
-    addChild(NetworkStateDisplay::current());
+    const auto badge = addChild(NetworkStateDisplay::current());
+    form().setClearance(static_cast<int>(badge->height() + Units::mmToPx(kBadgeGap)));
     SearchScreen::layOutScreen();
 }
 
