@@ -104,17 +104,19 @@ void Tour::read() {
     };
     app_.awaitRest();
     show("reader");
-    for (const char* step : {"next-page", "third-page"}) {
+    const auto turnPage = [&](const QString& step) {
         hand_.swipe(at(0.8, 0.5), at(0.2, 0.5));
         app_.awaitRest();
         show(step);
-    }
+    };
+    turnPage("next-page");
 
-    hand_.pinch(at(0.4, 0.6), 80, 240);
+    hand_.pinch(at(0.25, 0.35), 80, 240);
     app_.awaitRest();
     show("zoomed");
-    hand_.pinch(at(0.4, 0.6), 240, 60);
+    hand_.pinch(at(0.5, 0.5), 240, 60);
     app_.awaitRest();
+    turnPage("third-page");
 
     if (options_.landscape) {
         app_.press(symbols::ButtonSinglePageGraphic);
