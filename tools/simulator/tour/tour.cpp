@@ -48,6 +48,8 @@ void Tour::launch() {
 }
 
 void Tour::logIn() {
+    device_.advance(250ms);
+    show("launch");
     app_.awaitScreen(segments::kLogin);
     show("login");
 
@@ -88,13 +90,17 @@ void Tour::readHelp() {
 void Tour::download() {
     hand_.tap(app_.all<TopTenItem>().at(0));
     app_.await("the download dialog", [&] { return !app_.all<DownloadViewXovel>().empty(); });
-    // On loopback the download would be over before its dialog has faded in.
+    // On loopback the download would be over before its dialog has faded in, so it is cancelled for the
+    // picture and then restarted. Now and then it is quicker even than that.
     device_.runFrames();
-    app_.press(symbols::ButtonCancelGraphic);
-    app_.awaitDialog<DownloadViewXovel>();
+    if (app_.button(symbols::ButtonCancelGraphic)) {
+        app_.press(symbols::ButtonCancelGraphic);
+    }
     app_.awaitRest();
     show("download");
-    app_.press(symbols::ButtonDownloadGraphic);
+    if (app_.dialog()) {
+        app_.press(symbols::ButtonDownloadGraphic);
+    }
     app_.awaitScreen(segments::kReader);
 }
 
