@@ -3,10 +3,11 @@
 #include "core/app/core_mappings.h"
 #include "oblantoapp/application_mediator.h"
 #include "screens/viewmodel/help_view_model.h"
+#include "screens/viewmodel/inventory_view_model.h"
 #include "screens/viewmodel/log_in_view_model.h"
 #include "screens/viewmodel/publication_search_view_model.h"
-#include "screens/viewmodel/search_view_model.h"
 #include "screens/viewmodel/reader_view_model.h"
+#include "screens/viewmodel/search_view_model.h"
 #include "screens/viewmodel/start_view_model.h"
 #include "screens/viewmodel/thumb_navigation_view_model.h"
 
@@ -18,6 +19,7 @@ void mapViewModels(Injector& injector) {
     injector.mapClass<ISearchViewModel, SearchViewModel>();
     injector.mapClass<IPublicationSearchViewModel, PublicationSearchViewModel>();
     injector.mapClass<IStartViewModel, StartViewModel>();
+    injector.mapClass<IInventoryViewModel, InventoryViewModel>();
     injector.mapClass<IHelpViewModel, HelpViewModel>();
     injector.mapClass<IReaderViewModel, ReaderViewModel>();
     injector.mapClass<ThumbNavigationViewModel>();

@@ -2,6 +2,7 @@
 
 #include "core/navigation/segments.h"
 #include "core/net/network_state.h"
+#include "screens/view/archive/inventory_view_xovel.h"
 #include "screens/view/dialogs/busy_view_xovel.h"
 #include "screens/view/dialogs/confirm_view_xovel.h"
 #include "screens/view/dialogs/download_view_xovel.h"
@@ -10,10 +11,10 @@
 #include "screens/view/info/info_view_xovel.h"
 #include "screens/view/launch/initial_view_xovel.h"
 #include "screens/view/login/log_in_view_xovel.h"
-#include "screens/view/search/publication_search_view_xovel.h"
-#include "screens/view/search/search_view_xovel.h"
 #include "screens/view/reader/reader_view_xovel.h"
 #include "screens/view/reader/thumb_navigation_view_xovel.h"
+#include "screens/view/search/publication_search_view_xovel.h"
+#include "screens/view/search/search_view_xovel.h"
 #include "screens/view/start/start_view_xovel.h"
 
 namespace oblanto {
@@ -53,6 +54,7 @@ void ApplicationMediator::mapScreens() {
     viewResolver_->addMapping<SearchViewXovel>(segments::kSearch);
     viewResolver_->addMapping<PublicationSearchViewXovel>(segments::kPublicationSearch);
     viewResolver_->addMapping<StartViewXovel>(segments::kStart);
+    viewResolver_->addMapping<InventoryViewXovel>(segments::kInventory);
     viewResolver_->addMapping<InfoViewXovel>(segments::kInfo);
     viewResolver_->addMapping<ReaderViewXovel>(segments::kReader);
     viewResolver_->addMapping<ThumbNavigationViewXovel>(segments::kThumbNavigation);

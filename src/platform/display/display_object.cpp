@@ -347,6 +347,15 @@ void DisplayObject::setCacheAsBitmap(bool cache) {
     }
 }
 
+void DisplayObject::freeCachedBitmaps() {
+    if (extras_) {
+        extras_->layer.discard();
+    }
+    for (const auto& child : children()) {
+        child->freeCachedBitmaps();
+    }
+}
+
 QPainterPath DisplayObject::ownOutline() const {
     QPainterPath path;
     path.addRect(ownBounds().value_or(QRectF()));

@@ -119,6 +119,9 @@ public:
     /// Keeps the painted object as a bitmap until its content or its scale changes.
     [[nodiscard]] bool cacheAsBitmap() const;
     void setCacheAsBitmap(bool cache);
+    /// Frees the bitmaps that caching and filters keep for this object and all below it. Painting makes them
+    /// anew.
+    void freeCachedBitmaps();
 
     // Input.
 

@@ -30,7 +30,10 @@ public:
     };
 
     /// To be called when the content has changed.
-    void discard() { contents_.clear(); }
+    void discard() {
+        contents_.clear();
+        sheets_.clear();
+    }
 
     /// Calls `paintContent` unless the content is at hand for this view.
     void update(const View& view, const ColorTransform& tint,

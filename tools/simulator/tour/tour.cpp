@@ -4,6 +4,7 @@
 
 #include "core/navigation/segments.h"
 #include "platform/display/stage.h"
+#include "screens/view/archive/inventory_list_item.h"
 #include "screens/view/dialogs/download_view_xovel.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
 #include "screens/view/reader/publication_page_thumbnail.h"
@@ -33,6 +34,7 @@ void Tour::take() {
         read();
         browseThumbnails();
         searchInsideIssue();
+        browseArchive();
     } catch (const Error&) {
         show("failed");
         throw;
@@ -153,6 +155,25 @@ void Tour::searchInsideIssue() {
     app_.awaitScreen(segments::kReader);
     app_.awaitRest();
     show("found-page");
+}
+
+void Tour::browseArchive() {
+    const auto press = [&](Symbol face) {
+        app_.press(face);
+        app_.awaitScreen(segments::kInventory);
+        app_.awaitRest();
+    };
+    // The reader's bar may be hidden, so the archive is reached from a new start.
+    launch();
+    app_.awaitScreen(segments::kStart);
+    app_.awaitRest();
+    press(symbols::ButtonArchiveGraphic);
+    show("archive");
+    press(symbols::ButtonFilterGraphic);
+    show("filter");
+    press(symbols::ButtonTrashGraphic);
+    hand_.tap(app_.the<InventoryListItem>());
+    show("delete");
 }
 
 void Tour::show(const QString& step) {

@@ -26,6 +26,7 @@ private:
     void read();
     void browseThumbnails();
     void searchInsideIssue();
+    void browseArchive();
 
     /// Takes the picture of a step.
     void show(const QString& step);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/resources.h"
 #include "core/model/inventory/issue_caption.h"
+#include "screens/view/components/cover/loading_layer.h"
 #include "screens/view/components/tap_watcher.h"
 
 namespace oblanto {
@@ -33,7 +33,7 @@ TopTenItem::TopTenItem(const InventoryItem& item, PublicationCoverType type, dou
     content_->addChild(cover_);
     content_->setVisible(false);
 
-    const auto loading = addChild(loadingLayer());
+    const auto loading = addChild(loadingLayerOf({cover_->width(), cover_->height()}));
     addChild(content_);
     cover_->addLoadedListener(lifetime_, [this, loading] {
         removeChild(loading);
@@ -42,14 +42,6 @@ TopTenItem::TopTenItem(const InventoryItem& item, PublicationCoverType type, dou
 
     watchTaps(*this, lifetime_, kTap, [this] { link_->open(); });
     link_->follow(lifetime_, [this](double, bool done) { cover_->showDownload(done); });
-}
-
-std::shared_ptr<Sprite> TopTenItem::loadingLayer() const {
-    const auto layer = std::make_shared<Sprite>();
-    layer->drawing().fillRect({0, 0, cover_->width(), cover_->height()}, Qt::transparent);
-    const auto label = layer->addChild(oneLine(messageFor(DictionaryKeys::loading)));
-    label->setPosition({(cover_->width() - label->width()) / 2, (cover_->height() - label->height()) / 2});
-    return layer;
 }
 
 void TopTenItem::draw(bool /*force*/) {

@@ -26,8 +26,6 @@ public:
     void dispose() override;
 
 private:
-    [[nodiscard]] std::shared_ptr<Sprite> loadingLayer() const;
-
     double givenHeight_;
     bool drawn_ = false;
     std::shared_ptr<DownloadLink> link_;

@@ -11,6 +11,8 @@ AsyncCoverBitmap::AsyncCoverBitmap(QString key, PublicationCoverType type)
         service_ = nullptr;
         removeChildren();
         addChild(std::make_shared<Bitmap>(image));
+        drawing().clear();
+        drawing().fillRect(image.rect(), Qt::transparent);
         complete_.dispatch();
     });
     decoder_.ioError().add(lifetime_, [this] { service_ = nullptr; });
@@ -25,11 +27,15 @@ IPromise<> AsyncCoverBitmap::startLoadPromise() {
     return load_;
 }
 
-void AsyncCoverBitmap::dispose() {
-    lifetime_.end();
+void AsyncCoverBitmap::unload() {
     decoder_.cancel();
     service_ = nullptr;
     removeChildren();
+}
+
+void AsyncCoverBitmap::dispose() {
+    lifetime_.end();
+    unload();
 }
 
 }  // namespace oblanto

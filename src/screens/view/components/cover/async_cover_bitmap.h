@@ -19,6 +19,10 @@ public:
 
     [[nodiscard]] Signal<>& complete() { return complete_; }
 
+    [[nodiscard]] bool hasPicture() const { return numChildren() > 0; }
+    /// Frees the picture, or abandons its load. The size stays, and a new load brings the picture back.
+    void unload();
+
     void dispose() override;
 
 private:

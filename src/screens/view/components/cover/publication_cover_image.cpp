@@ -1,9 +1,12 @@
 #include "screens/view/components/cover/publication_cover_image.h"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 #include "core/app/app_config.h"
 #include "core/model/inventory/inventory_item.h"
+#include "platform/runtime/runtime.h"
 
 namespace oblanto {
 namespace {
@@ -11,6 +14,14 @@ namespace {
 // Both are shares of the cover's width.
 constexpr double kBadgeSize = 0.4;
 constexpr double kShadowDistance = 0.05;
+
+/// The covers that have left the view and still have their bitmaps, in the order in which they left.
+struct HiddenCovers {
+    /// About a screenful.
+    static constexpr std::size_t kMost = 16;
+
+    std::deque<std::weak_ptr<PublicationCoverImage>> covers;
+};
 
 int badgeOf(const QString& status) {
     if (status == InventoryItemStatus::AVAILABLE) {
@@ -37,8 +48,9 @@ PublicationCoverImage::PublicationCoverImage(const QString& key, PublicationCove
     setStatus(status);
 
     picture_->complete().add(lifetime_, [this] {
-        loaded_ = true;
-        loadedSignal_.dispatch();
+        if (!std::exchange(loaded_, true)) {
+            loadedSignal_.dispatch();
+        }
         draw();
     });
     if (loading == Loading::AtOnce) {
@@ -55,10 +67,29 @@ void PublicationCoverImage::setHeight(double height) {
 }
 
 void PublicationCoverImage::setVisible(bool visible) {
-    if (visible && !loaded_) {
+    if (visible && !picture_->hasPicture()) {
         picture_->startLoadPromise();
     }
+    if (visible == this->visible()) {
+        return;
+    }
     Sprite::setVisible(visible);
+
+    auto& hidden = runLocal<HiddenCovers>().covers;
+    std::erase_if(hidden,
+                  [this](const auto& cover) { return cover.expired() || cover.lock().get() == this; });
+    if (!visible) {
+        hidden.push_back(sharedOf(this));
+    }
+    if (hidden.size() > HiddenCovers::kMost) {
+        hidden.front().lock()->freeBitmaps();
+        hidden.pop_front();
+    }
+}
+
+void PublicationCoverImage::freeBitmaps() {
+    picture_->unload();
+    freeCachedBitmaps();
 }
 
 void PublicationCoverImage::setStatus(const QString& status) {

@@ -29,6 +29,8 @@ public:
     void setWidth(double width) override;
     void setHeight(double height) override;
 
+    /// Only the few covers that were hidden last keep their bitmaps. The others take their picture from the
+    /// cover cache again when they return.
     void setVisible(bool visible) override;
 
     [[nodiscard]] const QString& status() const { return status_; }
@@ -47,6 +49,8 @@ protected:
     [[nodiscard]] Sprite& picture() const { return *picture_; }
 
 private:
+    void freeBitmaps();
+
     QSizeF size_;
     QString status_;
     bool loaded_ = false;
