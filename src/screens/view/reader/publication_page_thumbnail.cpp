@@ -57,6 +57,10 @@ void PublicationPageThumbnail::draw(bool /*force*/) {
         image_ = addChild(change.image);
         image_->setWidth(placeholderWidth_);
         image_->setScaleY(image_->scaleX());
+        // The placeholder goes on holding the place, but would show as a band under a shorter picture.
+        const QRectF place = drawing().bounds().value_or(QRectF());
+        drawing().clear();
+        drawing().fillRect(place, Qt::transparent);
         Sprite::setVisible(true);
         Tween::fade(sharedOf(this), 0, 1, kFadeIn)->play();
     }
