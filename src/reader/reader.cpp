@@ -201,7 +201,8 @@ void Reader::layOut() {
     zoomContainer_->reset();
     setItem(select(indexes().mainIndexFor(currentIndex_)));
 
-    const QSize cellSize = spreadMode() ? QSize(stageSize().width() / 2, stageSize().height()) : viewportSize_;
+    const QSize cellSize =
+        spreadMode() ? QSize(stageSize().width() / 2, stageSize().height()) : viewportSize_;
     LayoutProvider& layouts = mode_ == ReaderMode::SINGLE ? settings_.singleLayouts : settings_.spreadLayouts;
     layouts.reset();
     pageContainer_->removeChildren();

@@ -18,8 +18,8 @@ namespace oblanto {
 
 /// The pages of one open issue: one at a time or, in landscape, two facing ones, to be swiped and zoomed.
 ///
-/// Its host sets the mode, adds its listeners and calls `initialize`; from then on it sizes and draws the reader
-/// whenever the change record that they share is invalidated. See CellIndexes for the kinds of index.
+/// Its host sets the mode, adds its listeners and calls `initialize`; from then on it sizes and draws the
+/// reader whenever the change record that they share is invalidated. See CellIndexes for the kinds of index.
 class Reader final : public Sprite, public IPageContext, public IDrawable, public IDisposable {
 public:
     /// Where the issue was left in this run of the app, or else its beginning.
@@ -31,7 +31,8 @@ public:
     static constexpr Property<PageCell> kTrackingItemLeft{"trackingItemLeft"};
     static constexpr Property<PageCell> kTrackingItemRight{"trackingItemRight"};
 
-    /// `contextView`, `synchronizer` and `pending` are the host's. The bundle is left to its owner to dispose.
+    /// `contextView`, `synchronizer` and `pending` are the host's. The bundle is left to its owner to
+    /// dispose.
     Reader(QString key, std::shared_ptr<Bundle> bundle, const DisplayObject& contextView,
            std::shared_ptr<RenderSynchronizer> synchronizer, std::shared_ptr<ReaderChangeDefinition> pending);
     ~Reader() override { dispose(); }

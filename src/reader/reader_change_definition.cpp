@@ -11,8 +11,8 @@ void ReaderChangeDefinition::reset() {
 
 QString ReaderChangeDefinition::toString() const {
     return StringUtils::format("{ {0} width={1}, height={2}, children={3}, invalidated={4}, mode={5} }",
-                               qualifiedClassName(typeid(*this)), Length(width()), Length(height()), children(),
-                               invalidated(), mode_);
+                               qualifiedClassName(typeid(*this)), Length(width()), Length(height()),
+                               children(), invalidated(), mode_);
 }
 
 }  // namespace oblanto

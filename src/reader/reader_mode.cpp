@@ -27,7 +27,8 @@ QString nameOf(ReaderOrientation orientation) {
 }
 
 QString toString(ReaderOrientation orientation) {
-    return StringUtils::format("{ {0} value={1} }", qualifiedClassName(typeid(orientation)), nameOf(orientation));
+    return StringUtils::format("{ {0} value={1} }", qualifiedClassName(typeid(orientation)),
+                               nameOf(orientation));
 }
 
 }  // namespace oblanto

@@ -43,7 +43,8 @@ QStringList InventoryTest::rows() {
 
 QStringList InventoryTest::pageTexts(const QString& key) {
     QStringList texts;
-    for (const SqlRow& row : sql("SELECT text FROM Pages WHERE inventorykey = @key ORDER BY pagenumber", {{"@key", key}})) {
+    for (const SqlRow& row :
+         sql("SELECT text FROM Pages WHERE inventorykey = @key ORDER BY pagenumber", {{"@key", key}})) {
         texts << row["text"].toText();
     }
     return texts;

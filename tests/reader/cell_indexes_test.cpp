@@ -19,14 +19,14 @@ TEST(CellIndexes, EveryPageNumberLeadsToAMainCellThatShowsAPage) {
         CellIndexes indexes;
         int page, mainCell, reportedPage;
     } cases[] = {
-        {kSingle4, INT_MIN, 1, 0}, {kSingle4, 0, 1, 0},       {kSingle4, 3, 4, 3},
-        {kSingle4, 4, 4, 3},       {kSingle4, INT_MAX, 4, 3}, {kSpread4, -1, 0, 0},
-        {kSpread4, 0, 0, 0},       {kSpread4, 1, 2, 1},       {kSpread4, 2, 2, 1},
-        {kSpread4, 3, 4, 3},       {kSpread4, 7, 4, 3},       {kSpread5, 4, 4, 3},
-        {kSpread5, 7, 4, 3},       {{1, true}, 1, 0, 0},      {{1, false}, 1, 1, 0},
+        {kSingle4, INT_MIN, 1, 0}, {kSingle4, 0, 1, 0},  {kSingle4, 3, 4, 3},   {kSingle4, 4, 4, 3},
+        {kSingle4, INT_MAX, 4, 3}, {kSpread4, -1, 0, 0}, {kSpread4, 0, 0, 0},   {kSpread4, 1, 2, 1},
+        {kSpread4, 2, 2, 1},       {kSpread4, 3, 4, 3},  {kSpread4, 7, 4, 3},   {kSpread5, 4, 4, 3},
+        {kSpread5, 7, 4, 3},       {{1, true}, 1, 0, 0}, {{1, false}, 1, 1, 0},
     };
     for (const auto& [indexes, page, mainCell, reportedPage] : cases) {
-        SCOPED_TRACE(testing::Message() << indexes.pageCount << (indexes.spread ? " spread " : " single ") << page);
+        SCOPED_TRACE(testing::Message()
+                     << indexes.pageCount << (indexes.spread ? " spread " : " single ") << page);
         EXPECT_EQ(indexes.mainIndexFor(indexes.toExpandedIndex(page)), mainCell);
         EXPECT_EQ(indexes.toBasicIndex(mainCell), reportedPage);
     }
@@ -44,7 +44,8 @@ TEST(CellIndexes, AReleasedStripSettlesOnAWholePageOrSpread) {
         {kSpread4, -5.5, 4, 4, 4}, {kSpread5, -5.5, 4, 4, 4},
     };
     for (const auto& [indexes, position, previous, nearest, next] : cases) {
-        SCOPED_TRACE(testing::Message() << indexes.pageCount << (indexes.spread ? " spread " : " single ") << position);
+        SCOPED_TRACE(testing::Message()
+                     << indexes.pageCount << (indexes.spread ? " spread " : " single ") << position);
         EXPECT_EQ(indexes.previousAt(position), previous);
         EXPECT_EQ(indexes.nearestAt(position), nearest);
         EXPECT_EQ(indexes.nextAt(position), next);

@@ -41,8 +41,8 @@ TEST_F(Links, OnlyWebAndMailAddressesReachTheSystem) {
         tap(kInside);
     }
     EXPECT_EQ(warnings(), 4);
-    EXPECT_THAT(launchedUrls(),
-                ElementsAre(QUrl("http://a.example/"), QUrl("https://b.example/"), QUrl("mailto:c@example.org")));
+    EXPECT_THAT(launchedUrls(), ElementsAre(QUrl("http://a.example/"), QUrl("https://b.example/"),
+                                            QUrl("mailto:c@example.org")));
 }
 
 TEST_F(Links, APageLinkJumpsAndTheStripComesToRestThoughTheStageNeverSeesTheTapEnd) {
@@ -61,7 +61,8 @@ TEST_F(Links, APageLinkJumpsAndTheStripComesToRestThoughTheStageNeverSeesTheTapE
 }
 
 TEST_F(Links, TheFirstLinkUnderATapWinsAtAnyZoomAndADragFollowsNone) {
-    openWith({{"mailto:first@example.org", kArea}, {"mailto:second@example.org", kArea.adjusted(0, 0, 9000, 0)}});
+    openWith(
+        {{"mailto:first@example.org", kArea}, {"mailto:second@example.org", kArea.adjusted(0, 0, 9000, 0)}});
     EXPECT_FALSE(showsPage(0, onStage(kInside))) << "the box is tinted";
     EXPECT_EQ(cell(1).boundsInParent().width(), 768) << "a link beyond the page doesn't widen it";
     tap({99, 125});
@@ -74,7 +75,8 @@ TEST_F(Links, TheFirstLinkUnderATapWinsAtAnyZoomAndADragFollowsNone) {
     ASSERT_TRUE(zoom().zoomed());
     tap({199, 125});
     tap({201, 125});
-    EXPECT_THAT(launchedUrls(), ElementsAre(QUrl("mailto:first@example.org"), QUrl("mailto:second@example.org")));
+    EXPECT_THAT(launchedUrls(),
+                ElementsAre(QUrl("mailto:first@example.org"), QUrl("mailto:second@example.org")));
 }
 
 TEST_F(Links, APageLinkNeverCallsAReaderThatIsDisposed) {

@@ -84,8 +84,8 @@ TEST_F(Paging, APageIsViewedOnceWhenItComesOnScreen) {
         std::optional<int> jump;
         const char* views;
     } steps[] = {
-        {Portrait, {}, "L1"}, {Landscape, {}, ""},  {Portrait, {}, ""},    {Portrait, 2, "L3"},
-        {Landscape, {}, "L2"}, {Landscape, {}, ""}, {Portrait, {}, ""},    {Portrait, 3, "L4"},
+        {Portrait, {}, "L1"},  {Landscape, {}, ""},  {Portrait, {}, ""},   {Portrait, 2, "L3"},
+        {Landscape, {}, "L2"}, {Landscape, {}, ""},  {Portrait, {}, ""},   {Portrait, 3, "L4"},
         {Landscape, {}, "R5"}, {Landscape, 5, "L6"}, {Landscape, 0, "R1"}, {Landscape, 1, "L2 R3"},
     };
     open(6);

@@ -15,11 +15,13 @@ void ReaderTest::open(const publisher::Issue& issue) {
     host_ = Stage::current().addChild(std::make_shared<Sprite>());
     const auto synchronizer = host_->addChild(std::make_shared<RenderSynchronizer>());
     synchronizer->render().add(lifetime_, [this] { layOut(); });
-    reader_ = host_->addChild(std::make_shared<Reader>(issue.key, std::make_shared<Bundle>(*data), *host_,
-                                                       synchronizer, std::make_shared<ReaderChangeDefinition>()));
+    reader_ =
+        host_->addChild(std::make_shared<Reader>(issue.key, std::make_shared<Bundle>(*data), *host_,
+                                                 synchronizer, std::make_shared<ReaderChangeDefinition>()));
     for (const auto side : {Reader::kTrackingItemLeft, Reader::kTrackingItemRight}) {
         reader_->propertyChange().add(side, lifetime_, [this](const PropertyChangeItem<PageCell>& change) {
-            views_ << (change.name.endsWith("Left") ? "L" : "R") + QString::number(change.newValue->itemIndex());
+            views_ << (change.name.endsWith("Left") ? "L" : "R") +
+                          QString::number(change.newValue->itemIndex());
         });
     }
     reader_->initialize();
@@ -76,7 +78,8 @@ testing::AssertionResult ReaderTest::showsPage(int page, QPointF point) {
 }
 
 void ReaderTest::layOut() {
-    reader_->setMode(reader_->orientation() == ReaderOrientation::PORTRAIT ? ReaderMode::SINGLE : landscapeMode_);
+    reader_->setMode(reader_->orientation() == ReaderOrientation::PORTRAIT ? ReaderMode::SINGLE
+                                                                           : landscapeMode_);
     reader_->setWidth(Stage::current().width());
     reader_->setHeight(Stage::current().height());
     reader_->draw();

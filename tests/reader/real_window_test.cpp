@@ -21,18 +21,20 @@ TEST(ReaderInARealWindow, TheMouseTurnsPagesAndCtrlWheelZooms) {
         ASSERT_TRUE(window.waitUntil([&] { return !opening.pending(); }));
 
         Stage& stage = Stage::current();
-        const auto reader = stage.addChild(std::make_shared<Reader>("issue", std::make_shared<Bundle>(*data), stage,
-                                                                    std::make_shared<RenderSynchronizer>(),
-                                                                    std::make_shared<ReaderChangeDefinition>()));
+        const auto reader = stage.addChild(std::make_shared<Reader>(
+            "issue", std::make_shared<Bundle>(*data), stage, std::make_shared<RenderSynchronizer>(),
+            std::make_shared<ReaderChangeDefinition>()));
         reader->initialize();
         reader->setWidth(stage.width());
         reader->setHeight(stage.height());
         reader->draw();
 
         window.drag({700, 500}, {100, 500});
-        ASSERT_TRUE(window.waitUntil([&] { return reader->currentIndex() == 2 && FrameLoop::current().idle(); }));
+        ASSERT_TRUE(
+            window.waitUntil([&] { return reader->currentIndex() == 2 && FrameLoop::current().idle(); }));
         window.pinch({384, 512}, 6);
-        EXPECT_TRUE(window.waitUntil([&] { return reader->item()->adapter().mode() == ImageAdapterMode::reading; }));
+        EXPECT_TRUE(
+            window.waitUntil([&] { return reader->item()->adapter().mode() == ImageAdapterMode::reading; }));
         window.pinch({384, 512}, -20);
         EXPECT_TRUE(window.waitUntil([&] { return !reader->zoomContainer().zoomed(); }));
         EXPECT_EQ(reader->currentIndex(), 2);

@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(Zoom, ADoubleTapZoomsAboutItsPointByTheDevicesFactorAndBack) {
-    for (const auto& [model, factor] : {std::pair{sim::DeviceModel::Tablet, 2}, {sim::DeviceModel::Phone, 3}}) {
+    for (const auto& [model, factor] :
+         {std::pair{sim::DeviceModel::Tablet, 2}, {sim::DeviceModel::Phone, 3}}) {
         close();
         restartAs(model);
         open(4);

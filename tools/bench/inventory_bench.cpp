@@ -3,22 +3,22 @@
 
 #include <sqlite3.h>
 
-#include "scenario.h"
+#include "core/app/app_config.h"
 #include "core/app/core_mappings.h"
 #include "core/model/bundle/bundle.h"
+#include "core/net/backend_request.h"
 #include "core/repository/sql.h"
+#include "core/service/service_base.h"
 #include "core/service/sync/inventory_synchronizer.h"
 #include "core/service/sync/sync_reply.h"
 #include "core/signals/setup_database_signal.h"
-#include "platform/storage/file_system.h"
-#include "publisher/publisher.h"
-#include "core/app/app_config.h"
-#include "core/net/backend_request.h"
-#include "core/service/service_base.h"
 #include "platform/net/http_loader.h"
+#include "platform/storage/file_system.h"
 #include "platform/xml/xml_writer.h"
 #include "publisher/issues/bundle_writer.h"
 #include "publisher/issues/test_issues.h"
+#include "publisher/publisher.h"
+#include "scenario.h"
 #include "simulator/device/simulated_device.h"
 
 namespace oblanto::bench {
@@ -62,7 +62,8 @@ Rows measureOpening() {
         small.push_back(open(smallFile));
         large.push_back(open(largeFile));
     }
-    return {{"Open 100 pages in 100 MB, against 1 MB", "ms", percentile(large, 0.5), percentile(small, 0.5), 1.2}};
+    return {{"Open 100 pages in 100 MB, against 1 MB", "ms", percentile(large, 0.5), percentile(small, 0.5),
+             1.2}};
 }
 
 /// Has the reply at hand, which leaves the server and the network out of the measurement.
@@ -94,7 +95,8 @@ void parseBare(const QByteArray& document) {
 void insertBare() {
     sqlite3* database = nullptr;
     sqlite3_open(qPrintable(storagePath("app.db")), &database);
-    sqlite3_exec(database, "PRAGMA synchronous=NORMAL; BEGIN; DELETE FROM Inventory", nullptr, nullptr, nullptr);
+    sqlite3_exec(database, "PRAGMA synchronous=NORMAL; BEGIN; DELETE FROM Inventory", nullptr, nullptr,
+                 nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(database, qPrintable(SQL::texts().INVENTORY_INSERT_ITEM), -1, &insert, nullptr);
     for (int number = 0; number < kIssues; ++number) {
@@ -127,7 +129,8 @@ Rows measureSynchronization() {
     service->reply = fetchFullList(device, backend);
     injector.mapValue<IInventoryService>(service);
 
-    const double ours = medianMillisecondsOf(7, [&] { await(device, injector.get<InventorySynchronizer>()->sync(true)); });
+    const double ours =
+        medianMillisecondsOf(7, [&] { await(device, injector.get<InventorySynchronizer>()->sync(true)); });
     const double floor = medianMillisecondsOf(7, [&] {
         parseBare(service->reply);
         insertBare();

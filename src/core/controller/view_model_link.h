@@ -6,8 +6,8 @@
 
 namespace oblanto {
 
-/// A command's way back to its view model, which it doesn't keep alive: an answer that comes after the user has
-/// left the screen goes nowhere.
+/// A command's way back to its view model, which it doesn't keep alive: an answer that comes after the user
+/// has left the screen goes nowhere.
 template <class ViewModel>
 class ViewModelLink {
 public:

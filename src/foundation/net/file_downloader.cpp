@@ -10,7 +10,8 @@ FileDownloader::FileDownloader() {
     urlStream_.progress().add(lifetime_, [this](const ProgressEvent& event) { onProgress(event); });
     urlStream_.complete().add(lifetime_, [this] { onComplete(); });
     urlStream_.ioError().add(lifetime_, [this](const ErrorEvent& event) { fail(ioError(), event); });
-    urlStream_.securityError().add(lifetime_, [this](const ErrorEvent& event) { fail(securityError(), event); });
+    urlStream_.securityError().add(lifetime_,
+                                   [this](const ErrorEvent& event) { fail(securityError(), event); });
 }
 
 FileDownloader::~FileDownloader() {

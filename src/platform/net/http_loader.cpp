@@ -7,7 +7,8 @@ HttpLoader::HttpLoader() {
     stream_.progress().add(lifetime_, [this](const ProgressEvent& event) { onProgress(event); });
     stream_.complete().add(lifetime_, [this] { onComplete(); });
     stream_.ioError().add(lifetime_, [this](const ErrorEvent& event) { ioError().dispatch(event); });
-    stream_.securityError().add(lifetime_, [this](const ErrorEvent& event) { securityError().dispatch(event); });
+    stream_.securityError().add(lifetime_,
+                                [this](const ErrorEvent& event) { securityError().dispatch(event); });
 }
 
 void HttpLoader::load(const HttpRequest& request) {

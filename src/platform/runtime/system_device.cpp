@@ -33,12 +33,14 @@ QStringList hardwareAddresses() {
 void addScreen(DeviceInfo& info, const QScreen& screen) {
     const double ratio = screen.devicePixelRatio();
     const double measuredDpi = screen.physicalDotsPerInch() * ratio;
-    const bool turned = screen.nativeOrientation() != Qt::PrimaryOrientation &&
-                        screen.isPortrait(screen.nativeOrientation()) != screen.isPortrait(screen.primaryOrientation());
+    const bool turned =
+        screen.nativeOrientation() != Qt::PrimaryOrientation &&
+        screen.isPortrait(screen.nativeOrientation()) != screen.isPortrait(screen.primaryOrientation());
     info.screenResolution = (turned ? screen.size().transposed() : screen.size()) * ratio;
     info.visibleBounds = screen.availableSize() * ratio;
-    info.screenDpi = measuredDpi >= kLowestDpi && measuredDpi <= kHighestDpi ? measuredDpi
-                                                                             : screen.logicalDotsPerInch() * ratio;
+    info.screenDpi = measuredDpi >= kLowestDpi && measuredDpi <= kHighestDpi
+                         ? measuredDpi
+                         : screen.logicalDotsPerInch() * ratio;
     info.colorDepth = screen.depth();
 }
 

@@ -32,7 +32,8 @@ void like(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) no
     } else {
         auto compiled = std::make_unique<LikePattern>(pattern);
         sqlite3_result_int(context, compiled->matches(text));
-        sqlite3_set_auxdata(context, 0, compiled.release(), [](void* data) { delete static_cast<LikePattern*>(data); });
+        sqlite3_set_auxdata(context, 0, compiled.release(),
+                            [](void* data) { delete static_cast<LikePattern*>(data); });
     }
 }
 
@@ -45,8 +46,8 @@ struct Binder {
     int operator()(double real) const { return sqlite3_bind_double(statement, index, real); }
     int operator()(const QString& text) const {
         const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text64(statement, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
-                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, index, utf8.constData(),
+                                   static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 };
 
@@ -95,13 +96,15 @@ void Database::open(const QString& path) {
 void Database::connect(const QString& path, const char* locking) {
     close();
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(path.toUtf8(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int status =
+        sqlite3_open_v2(path.toUtf8(), &connection,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     auto abandon = qScopeGuard([this] { connection_.reset(); });
     check(status);
     check(sqlite3_busy_timeout(connection, kBusyTimeout.count()));
-    check(sqlite3_create_function(connection, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, like, nullptr, nullptr));
+    check(sqlite3_create_function(connection, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, like,
+                                  nullptr, nullptr));
     const QString settings = "PRAGMA locking_mode=%1; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
     check(sqlite3_exec(connection, settings.arg(locking).toUtf8(), nullptr, nullptr, nullptr));
     abandon.dismiss();

@@ -31,7 +31,8 @@ public:
     void close();
 
     /// Runs one statement, which stays prepared for the next call with the same text. A parameter that the
-    /// statement doesn't use is ignored; one that is not given is NULL. A "?" is named by its position from 0.
+    /// statement doesn't use is ignored; one that is not given is NULL. A "?" is named by its position from
+    /// 0.
     SqlResult<> execute(const QString& text, const SqlParameters& parameters = {});
 
     void forgetStatements();

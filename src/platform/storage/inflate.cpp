@@ -28,7 +28,8 @@ QByteArray inflateRaw(QByteArrayView compressed, qsizetype maxBytes) {
         stream.avail_out = chunk.size();
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) {
-            throw IOError(QString("Cannot decompress: ") + (stream.msg ? stream.msg : "the data is cut short"));
+            throw IOError(QString("Cannot decompress: ") +
+                          (stream.msg ? stream.msg : "the data is cut short"));
         }
         const auto produced = static_cast<qsizetype>(chunk.size() - stream.avail_out);
         if (inflated.size() + produced > maxBytes) {

@@ -5,8 +5,8 @@
 
 namespace oblanto {
 
-/// A pattern of SQL's LIKE that ignores the case of every letter: "%" stands for any run of characters and "_"
-/// for any one. Patterns and texts are zero-terminated UTF-8, and are matched without being converted.
+/// A pattern of SQL's LIKE that ignores the case of every letter: "%" stands for any run of characters and
+/// "_" for any one. Patterns and texts are zero-terminated UTF-8, and are matched without being converted.
 class LikePattern {
 public:
     explicit LikePattern(const char* pattern);

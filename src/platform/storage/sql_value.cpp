@@ -19,8 +19,8 @@ qint64 truncated(double real) {
 
 SqlValue::SqlValue(const QDateTime& dateTime) {
     if (dateTime.isValid()) {
-        content_ =
-            static_cast<double>(dateTime.toMSecsSinceEpoch() + kUnixEpochInJulianMilliseconds) / kMillisecondsPerDay;
+        content_ = static_cast<double>(dateTime.toMSecsSinceEpoch() + kUnixEpochInJulianMilliseconds) /
+                   kMillisecondsPerDay;
     }
 }
 

@@ -12,7 +12,8 @@ constexpr qsizetype kMaxExpansion = 16 * 1024 * 1024;
 
 class TreeBuilder {
 public:
-    TreeBuilder(XmlTree& tree, const QByteArray& document) : tree_(tree), document_(document), reader_(document) {
+    TreeBuilder(XmlTree& tree, const QByteArray& document)
+        : tree_(tree), document_(document), reader_(document) {
         tree_.characters.reserve(document.size());
     }
 
@@ -43,7 +44,8 @@ private:
                                .firstAttribute = tree_.attributes.size(),
                                .attributeCount = static_cast<std::size_t>(attributes.size())});
         for (const QXmlStreamAttribute& each : attributes) {
-            tree_.attributes.push_back({keep(each.name()), keepNamespace(each.namespaceUri()), keep(each.value())});
+            tree_.attributes.push_back(
+                {keep(each.name()), keepNamespace(each.namespaceUri()), keep(each.value())});
         }
     }
 
@@ -54,7 +56,8 @@ private:
 
     void addText() {
         if (!open_.empty()) {
-            tree_.nodes.push_back({.isText = true, .content = keep(reader_.text()), .end = tree_.nodes.size() + 1});
+            tree_.nodes.push_back(
+                {.isText = true, .content = keep(reader_.text()), .end = tree_.nodes.size() + 1});
         }
     }
 

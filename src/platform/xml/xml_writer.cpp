@@ -4,7 +4,8 @@
 
 namespace oblanto {
 
-QByteArray writeXmlElement(const QString& name, const std::vector<XmlAttribute>& attributes, const QString& text) {
+QByteArray writeXmlElement(const QString& name, const std::vector<XmlAttribute>& attributes,
+                           const QString& text) {
     // Written to a string, the writer drops a character that XML cannot carry and goes on.
     QString markup;
     QXmlStreamWriter writer(&markup);

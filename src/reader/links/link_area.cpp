@@ -33,8 +33,8 @@ QString protocolOf(LinkAreaType type) {
 }
 
 QString toString(LinkAreaType type) {
-    return StringUtils::format("{ {0} value={1}, protocol={2} }", qualifiedClassName(typeid(type)), nameOf(type),
-                               protocolOf(type));
+    return StringUtils::format("{ {0} value={1}, protocol={2} }", qualifiedClassName(typeid(type)),
+                               nameOf(type), protocolOf(type));
 }
 
 LinkArea LinkArea::parse(const XmlElement& link) {

@@ -85,7 +85,8 @@ void LinkLayer::onTouchEnd(TouchEvent& event) {
         return;
     }
     const QPointF point = target_->globalToLocal(event.stagePosition);
-    const auto link = std::ranges::find_if(links_, [&](const LinkArea& each) { return each.contains(point); });
+    const auto link =
+        std::ranges::find_if(links_, [&](const LinkArea& each) { return each.contains(point); });
     if (link != links_.end()) {
         event.stopPropagation();
         navigate(*link);

@@ -12,8 +12,9 @@ namespace oblanto {
 class Reader;
 class ZoomContainer;
 
-/// The strip in which all cells lie side by side. It follows one finger, panning a zoomed page first and moving
-/// only by what is left over. On release it chooses a page, once, and eases onto it. At rest it doesn't tick.
+/// The strip in which all cells lie side by side. It follows one finger, panning a zoomed page first and
+/// moving only by what is left over. On release it chooses a page, once, and eases onto it. At rest it
+/// doesn't tick.
 class PageContainer : public Sprite, public IDisposable {
 public:
     /// `reader` must dispose the strip before going away.

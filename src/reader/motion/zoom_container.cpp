@@ -138,7 +138,8 @@ void ZoomContainer::endPinch() {
 void ZoomContainer::onEnterFrame() {
     const double gathered = std::exchange(scaleDelta_, 1);
     if (tracking_) {
-        scaleVelocity_.push(std::abs(gathered - 1) < ReaderSettings::minRecognizedScaleVelocity ? 1 : gathered);
+        scaleVelocity_.push(std::abs(gathered - 1) < ReaderSettings::minRecognizedScaleVelocity ? 1
+                                                                                                : gathered);
     } else {
         slowDown();
     }

@@ -46,7 +46,8 @@ public:
     [[nodiscard]] bool resolved() const { return resolved_; }
     void setResolved(bool resolved) { resolved_ = resolved; }
 
-    /// Takes the reader's main cell and its right one, unzoomed, unless it holds them already. Null is ignored.
+    /// Takes the reader's main cell and its right one, unzoomed, unless it holds them already. Null is
+    /// ignored.
     void setItem(const PageCell& cell);
     /// Gives the cells back to the strip, and drops the zoom.
     void reset();

@@ -23,7 +23,8 @@ void PageChangeDefinition::dispose() {
 QString PageChangeDefinition::toString() const {
     return StringUtils::format(
         "{ {0} adapterMode={1}, readerMode={2}, mainImage={3}, previewImage={4}, invalidated={5} }",
-        qualifiedClassName(typeid(*this)), adapterMode_, readerMode_, mainImage_, previewImage_, invalidated());
+        qualifiedClassName(typeid(*this)), adapterMode_, readerMode_, mainImage_, previewImage_,
+        invalidated());
 }
 
 }  // namespace oblanto

@@ -9,8 +9,8 @@
 
 namespace oblanto {
 
-/// What a page cell has yet to apply. The first change starts the cell's synchronizer. `reset` leaves the modes
-/// and pictures alone: the cell clears each as it applies it, which may be several frames later.
+/// What a page cell has yet to apply. The first change starts the cell's synchronizer. `reset` leaves the
+/// modes and pictures alone: the cell clears each as it applies it, which may be several frames later.
 class PageChangeDefinition : public DisplayChangeDefinition, public IDisposable {
 public:
     explicit PageChangeDefinition(IInvalidateable& synchronizer) : synchronizer_(&synchronizer) {}

@@ -102,7 +102,8 @@ QString PageListItem::toString() const {
                                pageIndex_, itemIndex_);
 }
 
-void PageListItem::load(PictureChain chain, PageState loading, void (PageListItem::*arrived)(const Picture&)) {
+void PageListItem::load(PictureChain chain, PageState loading,
+                        void (PageListItem::*arrived)(const Picture&)) {
     state_ = loading;
     chain.release(pageIndex_)
         .promise()

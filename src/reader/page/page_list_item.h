@@ -47,7 +47,8 @@ public:
     void setCurrent(bool current);
     [[nodiscard]] bool readingMode() const { return current_ && context_.readingMode(); }
 
-    /// True starts the preview's load, and the cell turns visible when it has arrived. False drops the pictures.
+    /// True starts the preview's load, and the cell turns visible when it has arrived. False drops the
+    /// pictures.
     void setVisible(bool visible) override;
 
     /// While either goes on, a current cell shows its preview, which is cheaper to paint.

@@ -17,8 +17,8 @@ QString nameOf(PageState state) {
 }
 
 QString toString(PageState state) {
-    return StringUtils::format("{ {0} name={1}, value={2} }", qualifiedClassName(typeid(state)), nameOf(state),
-                               static_cast<int>(state));
+    return StringUtils::format("{ {0} name={1}, value={2} }", qualifiedClassName(typeid(state)),
+                               nameOf(state), static_cast<int>(state));
 }
 
 }  // namespace oblanto

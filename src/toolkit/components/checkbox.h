@@ -1,16 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include <QString>
+#include <memory>
 
 #include "toolkit/components/label.h"
 #include "toolkit/components/toggle_button.h"
 
 namespace oblanto {
 
-/// A toggle with a label to its right. It starts unchecked. The label fades with the picture and can be pressed
-/// like it, but doesn't count in `width` and `height`.
+/// A toggle with a label to its right. It starts unchecked. The label fades with the picture and can be
+/// pressed like it, but doesn't count in `width` and `height`.
 class Checkbox : public ToggleButton {
 public:
     static constexpr Interval interval{4_mm, 4_mm};

@@ -63,7 +63,8 @@ protected:
 
     QString start() { return answersTo<InitializeTopTenSignal>(viewModel_); }
     QString load(bool onlyLocal = false) {
-        return answersTo<LoadInventorySignal>(LoadInventoryArgs{.viewModel = viewModel_, .onlyLocalItems = onlyLocal});
+        return answersTo<LoadInventorySignal>(
+            LoadInventoryArgs{.viewModel = viewModel_, .onlyLocalItems = onlyLocal});
     }
     QString reload() { return answersTo<SyncInventorySignal>(SyncInventoryArgs{viewModel_, true}); }
 

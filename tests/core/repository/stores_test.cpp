@@ -26,7 +26,8 @@ TEST_F(StoresTest, SetUpAddsEachMissingColumnAndClearsUnfinishedDownloads) {
 }
 
 TEST_F(StoresTest, AnItemComesBackAsItWasStored) {
-    const InventoryItem item{4'000'000'000, day(1), 7, "k'", day(2), "deleted", "updated", "Å", 2014, "/p/", "T"};
+    const InventoryItem item{4'000'000'000, day(1), 7,    "k'",  day(2), "deleted",
+                             "updated",     "Å",    2014, "/p/", "T"};
     valueOf(*this, inventory()->addItem(item));
     EXPECT_EQ(valueOf(*this, inventory()->getItemByKey("k'")), item);
     EXPECT_EQ(valueOf(*this, inventory()->getItemByKey("other")), std::nullopt);
@@ -37,7 +38,9 @@ TEST_F(StoresTest, AnItemComesBackAsItWasStored) {
 
 TEST_F(StoresTest, ListsAreFilteredWithBothEndsIncludedAndComeNewestFirst) {
     for (int number = 1; number <= 12; ++number) {
-        inventory()->addItem(itemOn(number, number == 2 ? "downloaded" : number == 5 ? "updated" : "available"));
+        inventory()->addItem(itemOn(number, number == 2   ? "downloaded"
+                                            : number == 5 ? "updated"
+                                                          : "available"));
     }
     const auto keysOf = [this](const IPromise<InventoryItems>& items) {
         QStringList keys;
@@ -81,7 +84,8 @@ TEST_F(StoresTest, AnImportReportsEachPageAndReplacesTheEarlierTexts) {
     bundles()->createBundle("file", writeBundle(testIssue(1, 3)));
     const OpenedBundle bundle = valueOf(*this, bundles()->getBundleByKey("file"));
     std::vector<std::pair<int, int>> reports;
-    bundles()->parseBundleProgress().add(lifetime_, [&](int at, int count) { reports.emplace_back(at, count); });
+    bundles()->parseBundleProgress().add(lifetime_,
+                                         [&](int at, int count) { reports.emplace_back(at, count); });
     valueOf(*this, bundles()->parseBundleAndUpdateInventory({bundle}));
     runFrames();
     EXPECT_THAT(reports, ElementsAre(std::pair(0, 3), std::pair(1, 3), std::pair(2, 3)));

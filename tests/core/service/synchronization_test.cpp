@@ -52,8 +52,9 @@ TEST_F(SynchronizationTest, AReplyThatIsNoListFailsAndChangesNothing) {
     backend().publish(listedIssue(1));
     sync();
     const auto time = inventory()->lastSyncAt();
-    for (const Reply& reply : {Reply::error(500), Reply{}, Reply{.body = "<data"}, Reply{.body = "<data status='error'/>"},
-                               Reply{.body = "<data status='ok'><item key='x'/></data>"}}) {
+    for (const Reply& reply :
+         {Reply::error(500), Reply{}, Reply{.body = "<data"}, Reply{.body = "<data status='error'/>"},
+          Reply{.body = "<data status='ok'><item key='x'/></data>"}}) {
         server().serve(route::kSync, reply);
         EXPECT_EQ(faultOf(*this, startSync(true)).is(SyncError::INVOCATION), reply.status == 500);
     }
@@ -104,7 +105,8 @@ TEST_F(SynchronizationTest, OverlappingRebuildsAndADownloadAllTakeEffect) {
 }
 
 TEST(InventoryMergeTest, AKeyThatComesTwiceGivesOneRow) {
-    const InventoryItems reply{{.key = "a", .status = "available", .year = 1}, {.key = "a", .status = "available", .year = 2}};
+    const InventoryItems reply{{.key = "a", .status = "available", .year = 1},
+                               {.key = "a", .status = "available", .year = 2}};
     EXPECT_THAT(mergeIncrementally({}, reply).inserts, ElementsAre(reply[1]));
     EXPECT_THAT(rebuildInventory({}, {}, reply).inserts, ElementsAre(reply[1]));
 }

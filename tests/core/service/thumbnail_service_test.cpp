@@ -30,7 +30,8 @@ TEST_F(ThumbnailServiceTest, FetchesEachCoverOnceUntilItIsRemoved) {
 
 TEST_F(ThumbnailServiceTest, CachesNothingButAPictureThatArrivesInTime) {
     const auto covers = get<IThumbnailService>();
-    for (const Reply& reply : {Reply{.status = 404, .body = testIssue(1).smallCover}, Reply{.body = "<html/>"}}) {
+    for (const Reply& reply :
+         {Reply{.status = 404, .body = testIssue(1).smallCover}, Reply{.body = "<html/>"}}) {
         server().serve(route::kCovers, reply);
         EXPECT_FALSE(faultOf(*this, covers->loadThumbnail("a", Small)).has<AsyncTimeoutEvent>());
     }

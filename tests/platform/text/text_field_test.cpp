@@ -117,7 +117,8 @@ TEST_F(TextFieldTest, UnderlinesLinksOnlyIfTheStyleSheetSaysSo) {
 TEST_F(TextFieldTest, ReportsTapsOnLinksAndOpensNothing) {
     QStringList links;
     field->link().add(lifetime_, [&](const QString& address) { links << address; });
-    field->setHtmlText("<a href='event:policy'>Läs mer</a><br>Läs mer<br><a href='https://a.example'>Läs mer</a>");
+    field->setHtmlText(
+        "<a href='event:policy'>Läs mer</a><br>Läs mer<br><a href='https://a.example'>Läs mer</a>");
     for (int line = 0; line < 3; ++line) {
         hand().tap({20, field->height() * (line + 0.5) / 3});
     }
@@ -151,7 +152,9 @@ TEST_F(StyledTextTest, TakesNoStyleFromFilesAndNoColourFromTheMarkup) {
     for (const QString& address : {sheet, QUrl::fromLocalFile(sheet).toString()}) {
         const StyledText styled = StyledText::fromHtml(
             QString("<link rel='stylesheet' type='text/css' href='%1'><style>@import url('%1');</style>"
-                    "<span style='color: black'><a href='x'>a</a></span>").arg(address), {});
+                    "<span style='color: black'><a href='x'>a</a></span>")
+                .arg(address),
+            {});
         ASSERT_EQ(styled.spans.size(), 1U);
         EXPECT_EQ(styled.spans[0].style, TextStyle());
     }

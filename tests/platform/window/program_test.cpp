@@ -5,9 +5,9 @@
 #include <QWindow>
 
 #include "platform/window/system_environment.h"
+#include "simulator/device/x_display.h"
 #include "support/device_test.h"
 #include "support/real_window.h"
-#include "simulator/device/x_display.h"
 
 namespace oblanto {
 namespace {

@@ -16,7 +16,9 @@ public:
     InitializeTopTenCommand(const std::shared_ptr<IStartViewModel>& viewModel,
                             std::shared_ptr<IInventoryRepository> inventoryRepo,
                             std::shared_ptr<InventorySynchronizer> synchronizer)
-        : viewModel_(viewModel), inventoryRepo_(std::move(inventoryRepo)), synchronizer_(std::move(synchronizer)) {}
+        : viewModel_(viewModel),
+          inventoryRepo_(std::move(inventoryRepo)),
+          synchronizer_(std::move(synchronizer)) {}
 
     void execute();
 

@@ -11,7 +11,8 @@
 
 namespace oblanto {
 
-/// Gives the archive its list at once, and an unfiltered one again if a synchronisation changes the inventory.
+/// Gives the archive its list at once, and an unfiltered one again if a synchronisation changes the
+/// inventory.
 class LoadInventoryCommand : public Owner {
 public:
     LoadInventoryCommand(const LoadInventoryArgs& args, std::shared_ptr<IInventoryRepository> inventoryRepo,

@@ -14,7 +14,9 @@ namespace oblanto {
 class SyncInventoryCommand : public Owner {
 public:
     SyncInventoryCommand(const SyncInventoryArgs& args, std::shared_ptr<InventorySynchronizer> synchronizer)
-        : viewModel_(args.viewModel), forceFullSync_(args.forceFullSync), synchronizer_(std::move(synchronizer)) {}
+        : viewModel_(args.viewModel),
+          forceFullSync_(args.forceFullSync),
+          synchronizer_(std::move(synchronizer)) {}
 
     void execute();
 

@@ -3,8 +3,9 @@
 namespace oblanto {
 
 void DeleteBundlesCommand::execute() {
-    const IPromise<> deleted =
-        args_.keys.isEmpty() ? Promise::resolved() : locks_->changes.run(keepAlive([this] { return deleteAll(); }));
+    const IPromise<> deleted = args_.keys.isEmpty()
+                                   ? Promise::resolved()
+                                   : locks_->changes.run(keepAlive([this] { return deleteAll(); }));
     deleted.thenFinally([receiver = receiver_] { receiver->deleteDone().dispatch(); });
 }
 

@@ -10,12 +10,14 @@
 
 namespace oblanto {
 
-/// Removes issues from the device: their files and their page texts. An issue whose file won't go stays as it is.
+/// Removes issues from the device: their files and their page texts. An issue whose file won't go stays as it
+/// is.
 class DeleteBundlesCommand : public Owner {
 public:
     DeleteBundlesCommand(DeleteBundlesArgs args, std::shared_ptr<IDeleteDoneReciever> receiver,
                          std::shared_ptr<IBundleRepository> bundleRepo,
-                         std::shared_ptr<IInventoryRepository> inventoryRepo, std::shared_ptr<InventoryLocks> locks)
+                         std::shared_ptr<IInventoryRepository> inventoryRepo,
+                         std::shared_ptr<InventoryLocks> locks)
         : args_(std::move(args)),
           receiver_(std::move(receiver)),
           bundleRepo_(std::move(bundleRepo)),

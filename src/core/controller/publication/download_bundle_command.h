@@ -18,7 +18,8 @@ namespace oblanto {
 class DownloadBundleCommand : public Owner {
 public:
     DownloadBundleCommand(DownloadBundleArgs args, std::shared_ptr<IDownloadStatusReciever> receiver,
-                          std::shared_ptr<IBundleDownloadService> service, std::shared_ptr<IModalResolver> modal,
+                          std::shared_ptr<IBundleDownloadService> service,
+                          std::shared_ptr<IModalResolver> modal,
                           std::shared_ptr<RequestPublicationSignal> requestPublicationSignal);
 
     /// Registers the command, in place of any other for the issue.

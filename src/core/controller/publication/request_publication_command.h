@@ -21,8 +21,8 @@ public:
                               std::shared_ptr<IBundleRepository> bundleRepo,
                               std::shared_ptr<RequestSignal> requestSignal,
                               std::shared_ptr<DeleteBundlesSignal> deleteBundleSignal,
-                              std::shared_ptr<IModalResolver> modal, std::shared_ptr<IViewResolver> viewResolver,
-                              Injector& injector);
+                              std::shared_ptr<IModalResolver> modal,
+                              std::shared_ptr<IViewResolver> viewResolver, Injector& injector);
 
     void execute();
 

@@ -7,8 +7,8 @@ namespace oblanto {
 
 /// Reads what a bundle says about its issue.
 struct BundleParser {
-    /// The issue that the root of metadata.xml describes, without a size or a local status. Throws an Error if
-    /// one of its two dates cannot be read.
+    /// The issue that the root of metadata.xml describes, without a size or a local status. Throws an Error
+    /// if one of its two dates cannot be read.
     [[nodiscard]] static InventoryItem parseMetaData(const XmlElement& node);
 };
 

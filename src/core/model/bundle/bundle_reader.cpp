@@ -36,7 +36,8 @@ IPromise<QByteArray> BundleReader::execute(int offset, int length) {
     if (!source_) {
         return {};
     }
-    return runOn(fileWorker(), lifetime_, [source = source_, offset, length] { return source->read(offset, length); });
+    return runOn(fileWorker(), lifetime_,
+                 [source = source_, offset, length] { return source->read(offset, length); });
 }
 
 void BundleReader::dispose() {

@@ -40,8 +40,8 @@ QString InventoryItem::toString() const {
     return StringUtils::format(
         "{ {0} bundlesize={1}, date={2}, issue={3}, key={4}, modified={5}, remotestatus={6}, status={7}, "
         "title={8}, year={9}, documentpath={10}, documenttitle={11} }",
-        qualifiedClassName(typeid(InventoryItem)), bundlesize, date, issue, key, modified, remotestatus, status,
-        title, year, documentpath, documenttitle);
+        qualifiedClassName(typeid(InventoryItem)), bundlesize, date, issue, key, modified, remotestatus,
+        status, title, year, documentpath, documenttitle);
 }
 
 }  // namespace oblanto

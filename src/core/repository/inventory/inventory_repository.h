@@ -7,7 +7,8 @@
 
 namespace oblanto {
 
-/// Keeps the inventory in the table Inventory, and the time of the last synchronisation in the file "lastSync".
+/// Keeps the inventory in the table Inventory, and the time of the last synchronisation in the file
+/// "lastSync".
 class InventoryRepository : public IInventoryRepository {
 public:
     explicit InventoryRepository(std::shared_ptr<SQLRunner> runner) : runner_(std::move(runner)) {}

@@ -84,12 +84,13 @@ IPromise<> BundleDownloadService::transfer() {
 IPromise<> BundleDownloadService::store(const OpenedBundle& bundle) {
     return inventoryRepo_->getItemByKey(key_).pipeInto(
         keepAlive([this, bundle](const std::optional<InventoryItem>& row) {
-            return row ? install(*row, bundle) : Promise::rejected(Error("The issue is not in the inventory"));
+            return row ? install(*row, bundle)
+                       : Promise::rejected(Error("The issue is not in the inventory"));
         }));
 }
 
-// The file, the row and the page texts cannot change in one step. The time of the last synchronisation is taken
-// away meanwhile, so if they are left half changed, the next one is a full one and sets them right.
+// The file, the row and the page texts cannot change in one step. The time of the last synchronisation is
+// taken away meanwhile, so if they are left half changed, the next one is a full one and sets them right.
 IPromise<> BundleDownloadService::install(InventoryItem row, const OpenedBundle& bundle) {
     const std::optional<QDateTime> lastSyncAt = inventoryRepo_->takeLastSyncAt();
     row.status = InventoryItemStatus::DOWNLOADED;

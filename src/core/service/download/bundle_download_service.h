@@ -24,8 +24,12 @@ public:
     void abort() override;
     IPromise<DownloadBundleResult> download(const QString& key) override;
 
-    [[nodiscard]] const std::shared_ptr<DownloadProgressSignal>& progress() const override { return progress_; }
-    void setProgress(std::shared_ptr<DownloadProgressSignal> progress) override { progress_ = std::move(progress); }
+    [[nodiscard]] const std::shared_ptr<DownloadProgressSignal>& progress() const override {
+        return progress_;
+    }
+    void setProgress(std::shared_ptr<DownloadProgressSignal> progress) override {
+        progress_ = std::move(progress);
+    }
 
 private:
     IPromise<> transfer();

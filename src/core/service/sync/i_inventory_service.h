@@ -13,8 +13,8 @@ namespace oblanto {
 /// Asks the back end for the subscriber's issues, one request at a time. It stores nothing.
 class IInventoryService : public virtual IService {
 public:
-    /// Fetches the changes since `lastSyncAt`, or all issues without it. Rejects with a SyncError, or with the
-    /// Error of a reply that cannot be read.
+    /// Fetches the changes since `lastSyncAt`, or all issues without it. Rejects with a SyncError, or with
+    /// the Error of a reply that cannot be read.
     virtual IPromise<SyncResult> synchronize(const QString& deviceKey,
                                              const std::optional<QDateTime>& lastSyncAt = std::nullopt) = 0;
 };

@@ -4,8 +4,8 @@
 
 #include "core/model/inventory/inventory_item.h"
 
-// What a reply of the back end means for the inventory. Nothing here touches a store. No key occurs twice in a
-// result: where a reply names an issue twice, the later item has the last word.
+// What a reply of the back end means for the inventory. Nothing here touches a store. No key occurs twice in
+// a result: where a reply names an issue twice, the later item has the last word.
 
 namespace oblanto {
 

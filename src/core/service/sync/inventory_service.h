@@ -16,7 +16,8 @@ public:
     /// Refreshes the DeviceToken, whose key the caller is about to send.
     explicit InventoryService(const std::shared_ptr<IDeviceRepository>& deviceRepo) { deviceRepo->read(); }
 
-    IPromise<SyncResult> synchronize(const QString& deviceKey, const std::optional<QDateTime>& lastSyncAt) override;
+    IPromise<SyncResult> synchronize(const QString& deviceKey,
+                                     const std::optional<QDateTime>& lastSyncAt) override;
 
 private:
     HttpLoader loader_;

@@ -59,7 +59,9 @@ TEST_F(ContainerTest, LimitsWaitForAnotherChangeAndDontCutTheItem) {
 TEST_F(ContainerTest, TheBackgroundCoversWhatPostRenderPaintedAtAnyScale) {
     const auto background = block(900, 900);
     const auto box = boxOf(block(100, 40), {}, background);
-    box->postRender().add(lifetime_, [](Drawing& surface, DisplayObject&) { surface.fillRect({0, 0, 120, 10}, Qt::black); });
+    box->postRender().add(lifetime_, [](Drawing& surface, DisplayObject&) {
+        surface.fillRect({0, 0, 120, 10}, Qt::black);
+    });
     box->setScale(0.5);
     box->draw();
 
@@ -89,7 +91,8 @@ TEST_F(RowTest, WithoutAHeightTakesThatOfItsFirstChild) {
     row->setWidth(500);
     row->draw();
 
-    EXPECT_THAT(placesOf(children), ElementsAre(QRectF(0, 0, 10, 30), QRectF(10, 0, 20, 30), QRectF(30, 0, 5, 30)));
+    EXPECT_THAT(placesOf(children),
+                ElementsAre(QRectF(0, 0, 10, 30), QRectF(10, 0, 20, 30), QRectF(30, 0, 5, 30)));
     EXPECT_EQ(row->bounds(), QRectF(0, 0, 35, 30));
 }
 
@@ -119,7 +122,8 @@ TEST_F(RowTest, WrapsIntoAGridWhoseGapsTakeTouches) {
 }
 
 TEST_F(RowTest, DrawsItselfOnItsSynchronizer) {
-    const auto row = std::make_shared<HContainer>(blocks(2, 10, 10), 0, std::make_shared<RenderSynchronizer>());
+    const auto row =
+        std::make_shared<HContainer>(blocks(2, 10, 10), 0, std::make_shared<RenderSynchronizer>());
     stage().addChild(row);
     runFrames();
     EXPECT_EQ(row->width(), 20);
@@ -133,13 +137,14 @@ using ColumnTest = LayoutTest;
 
 TEST_F(ColumnTest, StacksItsChildrenWhateverHeightIsSet) {
     const DisplayObjects c{block(20, 10), block(20, 10), block(20, 10), block(400, 10)};
-    const auto column = columnOf({{c[0], {5, 3, 15, 4}}, {c[1], {.right = 2}}, {c[2], {}}, {c[3], {.left = 8}}});
+    const auto column =
+        columnOf({{c[0], {5, 3, 15, 4}}, {c[1], {.right = 2}}, {c[2], {}}, {c[3], {.left = 8}}});
     column->setSize(300, 300);
     column->setMaxWidth(100);
     column->draw();
 
-    EXPECT_THAT(placesOf(c), ElementsAre(QRectF(10, 3, 80, 10), QRectF(78, 17, 20, 10), QRectF(40, 27, 20, 10),
-                                         QRectF(8, 37, 92, 10)));
+    EXPECT_THAT(placesOf(c), ElementsAre(QRectF(10, 3, 80, 10), QRectF(78, 17, 20, 10),
+                                         QRectF(40, 27, 20, 10), QRectF(8, 37, 92, 10)));
     EXPECT_EQ(column->bounds(), QRectF(0, 0, 100, 47));
 }
 

@@ -69,7 +69,8 @@ TEST_F(ScrollContainerTest, FollowsTheFingerOnItsAxisAndGlidesOn) {
 TEST_F(ScrollContainerTest, SpringsBackFromBeyondEitherEnd) {
     show(ScrollContainer::SCROLL_HORIZONTAL, 5);
     hand().drag({300, 200}, {400, 200});
-    EXPECT_THAT(stepsToRest(), Pointwise(DoubleNear(0.01), {-50.0, -25.0, -12.5, -6.25, -3.125, -1.56, -0.78}));
+    EXPECT_THAT(stepsToRest(),
+                Pointwise(DoubleNear(0.01), {-50.0, -25.0, -12.5, -6.25, -3.125, -1.56, -0.78}));
 
     hand().drag({600, 200}, {100, 200});
     stepsToRest();
@@ -134,7 +135,8 @@ TEST_F(ScrollContainerTest, ANewListShowsOnlyWhatIsInViewWhereverItIsScrolled) {
 
 TEST_F(ScrollContainerTest, SeeksBringTheChildToTheMiddleOrTheContentToItsEnd) {
     show(ScrollContainer::SCROLL_HORIZONTAL, 100);
-    for (const auto& [index, expected] : {std::pair{3, -160}, {60, -9280}, {20, -2880}, {500, -15360}, {0, 0}}) {
+    for (const auto& [index, expected] :
+         {std::pair{3, -160}, {60, -9280}, {20, -2880}, {500, -15360}, {0, 0}}) {
         scroller->setIndex(index);
         EXPECT_LE(stepsToRest().size(), 20U);
         EXPECT_NEAR(offset().x(), expected, 2) << index;

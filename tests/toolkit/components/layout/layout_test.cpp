@@ -16,10 +16,10 @@ TEST_F(ScreenSizeTest, ScalesIntervalsByTheShortSide) {
         double factor;
         int pixels;
     };
-    for (const Case& c : {Case{{1200, 1920}, 320, "tablet", 0.532, 113}, Case{{1920, 1080}, 480, "phone", 0.084, 154},
-                          Case{{640, 1136}, 326, "phone", 0, 102}, Case{{1536, 2048}, 264, "tablet", 1, 103},
-                          Case{{7999, 9000}, 2540, "phone", 0.353, 870},
-                          Case{{8000, 9000}, 2540, "tablet", 0.353, 870}}) {
+    for (const Case& c :
+         {Case{{1200, 1920}, 320, "tablet", 0.532, 113}, Case{{1920, 1080}, 480, "phone", 0.084, 154},
+          Case{{640, 1136}, 326, "phone", 0, 102}, Case{{1536, 2048}, 264, "tablet", 1, 103},
+          Case{{7999, 9000}, 2540, "phone", 0.353, 870}, Case{{8000, 9000}, 2540, "tablet", 0.353, 870}}) {
         SCOPED_TRACE(c.resolution.width());
         environment().device.screenResolution = c.resolution;
         environment().device.screenDpi = c.dpi;
@@ -40,10 +40,11 @@ TEST_F(LayoutTest, MarginsFollowTheStageAndNegativeOnesAreUnset) {
     layout.normalize();
     stage().setSize({1024, 768});
 
-    EXPECT_EQ(layout.toString(),
-              "{ left=200 mm, top=5000 pct, right=-1 px, bottom=-1 px, leftValue=10 px, topValue=384 px, "
-              "rightValue=0 px, bottomValue=0 px, leftAlign=true, rightAlign=false, centerHorizontal=false, "
-              "fillHorizontal=false, topAlign=true, bottomAlign=false, centerVertical=false, fillVertical=false }");
+    EXPECT_EQ(
+        layout.toString(),
+        "{ left=200 mm, top=5000 pct, right=-1 px, bottom=-1 px, leftValue=10 px, topValue=384 px, "
+        "rightValue=0 px, bottomValue=0 px, leftAlign=true, rightAlign=false, centerHorizontal=false, "
+        "fillHorizontal=false, topAlign=true, bottomAlign=false, centerVertical=false, fillVertical=false }");
     EXPECT_FALSE(layout.equals({.left = 10, .top = 50_pct}));
 }
 
