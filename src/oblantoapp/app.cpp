@@ -37,6 +37,12 @@ App::App() {
     context_ = std::make_unique<AppContext>(*this);
 }
 
+App::~App() {
+    // A screen closes its busy dialog as it goes, and that needs the layers.
+    itemContainer_->removeChildren();
+    context_.reset();
+}
+
 void App::listenToRuntime() {
     Runtime& runtime = Runtime::current();
     runtime.networkChange().add(lifetime_, [] { NetworkState::current().start(); });

@@ -13,6 +13,7 @@ namespace oblanto {
 class App : public Sprite, public IContextView {
 public:
     App();
+    ~App() override;
 
     [[nodiscard]] Sprite& itemContainer() override { return *itemContainer_; }
     [[nodiscard]] Sprite& modalContainer() override { return *modalContainer_; }

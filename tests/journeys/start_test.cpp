@@ -1,6 +1,7 @@
 #include "journeys/journey_test.h"
 #include "platform/display/stage.h"
 #include "screens/view/components/network_state_display.h"
+#include "screens/view/dialogs/busy_view_xovel.h"
 #include "screens/view/dialogs/confirm_view_xovel.h"
 #include "screens/view/dialogs/download_view_xovel.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
@@ -73,6 +74,19 @@ TEST_F(StartJourney, APublisherWithNothingOnOfferIsExplained) {
     app.logIn(backend().account().user, backend().account().password);
     closeNotice(DictionaryKeys::startNoAvailableItems);
     app.awaitScreen(segments::kStart);
+}
+
+TEST_F(StartJourney, TheAppCanBeQuitUnderABusyDialog) {
+    server().deliver(route::kSync, {.stall = true});
+    app.launch();
+    app.logIn(backend().account().user, backend().account().password);
+    app.await("the stall", [&] { return server().stalled() == 1; });
+    app.awaitDialog<BusyViewXovel>();
+
+    server().restore(route::kSync);
+    app.launch();
+    awaitRestingScreen(segments::kStart);
+    EXPECT_TRUE(app.shows("Nr 2"));
 }
 
 TEST_F(StartJourney, ADragOfTheStripOpensNothingAndAStillScreenRunsNoFrames) {

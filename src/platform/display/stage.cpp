@@ -53,8 +53,7 @@ std::shared_ptr<DisplayObject> Stage::touchTargetAt(QPointF point) {
     return sharedOf(target ? target : this);
 }
 
-void Stage::setFocus(const std::shared_ptr<DisplayObject>& object) {
-    const auto next = object;
+void Stage::setFocus(std::shared_ptr<DisplayObject> next) {
     const auto previous = std::exchange(focus_, next).lock();
     if (previous == next) {
         return;

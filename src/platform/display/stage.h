@@ -53,7 +53,7 @@ public:
     /// The object that gets the key events; may be null. A change bubbles `focusOut` from the old one and
     /// then `focusIn` from the new one. An object that leaves the stage loses the focus.
     [[nodiscard]] std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
-    void setFocus(const std::shared_ptr<DisplayObject>& object);
+    void setFocus(std::shared_ptr<DisplayObject> next);
 
     /// Ends every frame in which something visible changed, with the region that did.
     [[nodiscard]] Signal<const QRegion&>& damaged() { return damagedSignal_; }

@@ -1,7 +1,6 @@
 #include "platform/input/touch_input.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
@@ -135,8 +134,8 @@ void TouchInput::roll(Contact& contact, DisplayObject* target) {
     for (const auto& object : before) {
         deliverUnlessAmong(now, &InputSignals::touchRollOut, object, contact.finger);
     }
-    for (const auto& object : now | std::views::reverse) {
-        deliverUnlessAmong(before, &InputSignals::touchRollOver, object, contact.finger);
+    for (auto object = now.rbegin(); object != now.rend(); ++object) {
+        deliverUnlessAmong(before, &InputSignals::touchRollOver, *object, contact.finger);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text/fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <algorithm>
 
 namespace oblanto {

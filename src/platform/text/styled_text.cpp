@@ -5,7 +5,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace oblanto {
@@ -51,9 +50,9 @@ QString tamed(QString html) {
 
 TextStyle styleOf(const QTextCharFormat& format, const StyleSheet& styleSheet) {
     const QRgb color = format.foreground().color().rgb() & RGB_MASK;
-    const bool colored = format.hasProperty(QTextFormat::ForegroundBrush) &&
-                         std::ranges::any_of(styleSheet | std::views::values,
-                                             [&](const TextStyle& style) { return style.color == color; });
+    const bool colored =
+        format.hasProperty(QTextFormat::ForegroundBrush) &&
+        std::ranges::any_of(styleSheet, [&](const auto& rule) { return rule.second.color == color; });
     return {.bold = format.fontWeight() > QFont::Medium,
             .italic = format.fontItalic(),
             .underline = format.fontUnderline(),

@@ -161,7 +161,8 @@ void PageContainer::moveZoomed(double distance) {
 }
 
 void PageContainer::virtualize() {
-    if (std::abs(virtualizedAt_ - x()) > reader_.viewportSize().width() / kWindowChecksPerViewport) {
+    const int step = reader_.viewportSize().width() / kWindowChecksPerViewport;
+    if (std::abs(virtualizedAt_ - x()) > step) {
         virtualizedAt_ = static_cast<int>(x());
         if (std::abs(velocity_.latest().x()) < ReaderSettings::virtVelocityThreshold) {
             reader_.virtualize();

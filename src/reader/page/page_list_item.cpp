@@ -5,15 +5,12 @@
 #include "foundation/logging/logger.h"
 #include "foundation/utils/string_utils.h"
 #include "reader/reader_settings.h"
+#include "toolkit/components/layout/limit.h"
 
 namespace oblanto {
 namespace {
 
 constexpr int kInitialFrames = 5;
-
-double centred(double space, double extent) {
-    return static_cast<int>(space - extent) / 2;
-}
 
 }  // namespace
 
@@ -209,8 +206,8 @@ void PageListItem::refit() {
     const double scale = fillsWidth ? widthScale : std::min(widthScale, cellSize_.height() / itemHeight());
     const QSizeF size = QSizeF(naturalSize_) * scale;
 
-    QPointF corner(centred(cellSize_.width(), size.width()),
-                   fillsWidth ? 0 : centred(cellSize_.height(), size.height()));
+    QPointF corner(halved(cellSize_.width() - size.width()),
+                   fillsWidth ? 0 : halved(cellSize_.height() - size.height()));
     if (landscape && mode_ == ReaderMode::SPREAD) {
         const bool leftOfSpine = itemIndex_ % 2 == 0;
         corner.setX(leftOfSpine ? cellSize_.width() - size.width() : 0);

@@ -99,7 +99,9 @@ void InventoryViewModel::dispose() {
     lifetime_.end();
     refresh_->removeAll();
     deleteDone_.removeAll();
-    items_ = nullptr;
+    if (const InventoryList items = std::exchange(items_, nullptr)) {
+        items->removeAll();
+    }
 }
 
 }  // namespace oblanto

@@ -8,8 +8,8 @@ StartViewModel::StartViewModel(Injector& injector, std::shared_ptr<InitializeTop
 }
 
 void StartViewModel::setItems(InventoryList items) {
-    closeBusy();
     property_.set(kItems, items_, std::move(items));
+    closeBusy();
 }
 
 void StartViewModel::loadList() {
@@ -27,7 +27,9 @@ void StartViewModel::handleSyncServerError() {
 void StartViewModel::dispose() {
     closeBusy();
     lifetime_.end();
-    items_ = nullptr;
+    if (const InventoryList items = std::exchange(items_, nullptr)) {
+        items->removeAll();
+    }
 }
 
 }  // namespace oblanto

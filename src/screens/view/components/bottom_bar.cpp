@@ -1,5 +1,8 @@
 #include "screens/view/components/bottom_bar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "toolkit/components/containers/builders.h"
 #include "toolkit/components/layout/interval.h"
 
@@ -26,8 +29,10 @@ int BottomBar::buttonMargin() {
 
 void BottomBar::fitStage() {
     setSize(100_pct, barHeight());
-    left_->setWidth(50_pct);
-    right_->setWidth(50_pct);
+    // Three buttons may need more than half of a narrow phone's width.
+    drawIfPossible(*right_->item());
+    right_->setWidth(std::max(std::floor(width() / 2), right_->item()->width()));
+    left_->setWidth(width() - right_->width());
 }
 
 }  // namespace oblanto

@@ -1,7 +1,7 @@
 #include "screens/view/components/screen_orientation.h"
 
-#include "foundation/utils/platform.h"
 #include "platform/input/orientation.h"
+#include "toolkit/components/layout/screen_size.h"
 
 namespace oblanto {
 
@@ -10,9 +10,13 @@ void allowAnyOrientation() {
     Orientation::current().setAutoOrients(true);
 }
 
+void keepUpright() {
+    Orientation::current().setAspectRatio(AspectRatio::Portrait);
+}
+
 void keepPhoneUpright() {
-    if (Platform::getDeviceType() == Platform::PHONE) {
-        Orientation::current().setAspectRatio(AspectRatio::Portrait);
+    if (ScreenSize::current().isPhone()) {
+        keepUpright();
     } else {
         allowAnyOrientation();
     }

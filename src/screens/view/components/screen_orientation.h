@@ -5,7 +5,10 @@ namespace oblanto {
 /// Lets the stage turn with the device.
 void allowAnyOrientation();
 
-/// The same on a tablet; a phone stays upright, where its keyboard leaves room for a form.
+/// Holds the stage in portrait, where a phone's keyboard leaves room for a form.
+void keepUpright();
+
+/// The one on a phone and the other on a tablet, as ScreenSize tells them apart.
 void keepPhoneUpright();
 
 }  // namespace oblanto

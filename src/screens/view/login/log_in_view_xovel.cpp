@@ -43,17 +43,17 @@ LogInViewXovel::LogInViewXovel(std::shared_ptr<ILogInViewModel> viewModel)
     setUpFields();
     updateButton();
 
+    const bool tablet = Platform::getDeviceType() == Platform::TABLET;
     const LayoutDefinition fullWidth = LayoutDefinition::sides(0);
     const auto column =
-        Platform::getDeviceType() == Platform::TABLET
-            ? columnOf({{logo_, {.bottom = 2_pct}}, {formBox(), fullWidth}, {infoText(), fullWidth}})
-            : columnOf({{formBox(), fullWidth}, {infoText(), fullWidth}});
+        tablet ? columnOf({{logo_, {.bottom = 2_pct}}, {formBox(), fullWidth}, {infoText(), fullWidth}})
+               : columnOf({{formBox(), fullWidth}, {infoText(), fullWidth}});
     column->setMaxWidth(kMaxWidth.pixels());
 
     layOutOnRender([this] { layOutScreen(); });
     setLayout({.left = 2.5_mm, .top = 4_pct, .right = 2.5_mm});
     setItem(column);
-    addedToStage().add(lifetime_, keepPhoneUpright);
+    addedToStage().add(lifetime_, tablet ? allowAnyOrientation : keepUpright);
 }
 
 void LogInViewXovel::setUpFields() {

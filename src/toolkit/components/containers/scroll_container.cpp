@@ -199,8 +199,9 @@ void ScrollContainer::putBack(Qt::Orientation axis) {
 
 void ScrollContainer::updateVisibility(QPointF contentCorner) {
     const QPointF moved = contentCorner - virtualizedAt_;
-    const bool far = std::abs(moved.x()) > viewport_.width() / kVisibilitySteps ||
-                     std::abs(moved.y()) > viewport_.height() / kVisibilitySteps;
+    const int across = viewport_.width() / kVisibilitySteps;
+    const int down = viewport_.height() / kVisibilitySteps;
+    const bool far = std::abs(moved.x()) > across || std::abs(moved.y()) > down;
     // A short move may have brought a hidden child into view, and it must not stay blank at rest.
     const bool cameToRest = !frames_.connected() && movedSinceVirtualizing_;
     if (far || cameToRest) {
