@@ -7,12 +7,32 @@ WebEngineView {
     property string vetoedAddress
     signal vetoed
 
-    function showHtml(html: string) { loadHtml(html) }
-    function showUrl(address: string) { url = address }
+    // While an address is being loaded, its server may redirect.
+    property bool arriving: false
+    readonly property string vetoMark: "vetoed "
+
+    function showHtml(html: string) {
+        arriving = false
+        // Without an address of its own, a page would be lost to its first relative link.
+        loadHtml(html, "https://page.invalid/")
+    }
+
+    function showUrl(address: string) {
+        arriving = true
+        url = address
+    }
 
     function report(address) {
         vetoedAddress = address
         vetoed()
+    }
+
+    function isAllowed(request) {
+        if (!request.isMainFrame) {
+            return true
+        }
+        return request.navigationType === WebEngineNavigationRequest.TypedNavigation
+            || (arriving && request.navigationType === WebEngineNavigationRequest.RedirectNavigation)
     }
 
     function dismiss(dialog) {
@@ -29,13 +49,31 @@ WebEngineView {
     settings.navigateOnDropEnabled: false
     settings.errorPageEnabled: false
 
+    // The engine doesn't ask about mail addresses, blank pages and broken links. So the first veto is inside the
+    // page, in a world that the page's own scripts cannot reach.
+    Component.onCompleted: userScripts.collection = [{
+        injectionPoint: WebEngineScript.DocumentCreation,
+        worldId: WebEngineScript.ApplicationWorld,
+        sourceCode: `navigation.addEventListener("navigate", event => {
+            if (!event.destination.sameDocument) {
+                event.preventDefault()
+                console.info("${vetoMark}" + event.destination.url)
+            }
+        })`
+    }]
+    onJavaScriptConsoleMessage: (level, message) => {
+        if (message.startsWith(vetoMark)) {
+            report(message.slice(vetoMark.length))
+        }
+    }
+
     onNavigationRequested: request => {
-        console.log("NAV", request.navigationType, request.isMainFrame, String(request.url).slice(0,60), loading, loadProgress, String(url).slice(0,40), title.slice(0,20), history.items.rowCount())
-        if (request.isMainFrame && request.navigationType !== WebEngineNavigationRequest.TypedNavigation) {
+        if (!isAllowed(request)) {
             request.reject()
             report(request.url)
         }
     }
+    onLoadingChanged: arriving = arriving && loading
     onNewWindowRequested: request => report(request.requestedUrl)
 
     onJavaScriptDialogRequested: request => dismiss(request)
@@ -44,5 +82,4 @@ WebEngineView {
     onColorDialogRequested: request => dismiss(request)
     onContextMenuRequested: request => request.accepted = true
     onTooltipRequested: request => request.accepted = true
-    onJavaScriptConsoleMessage: {}
 }

@@ -5,6 +5,8 @@
 #include "screens/viewmodel/help_view_model.h"
 #include "screens/viewmodel/inventory_view_model.h"
 #include "screens/viewmodel/log_in_view_model.h"
+#include "screens/viewmodel/news_item_view_model.h"
+#include "screens/viewmodel/news_view_model.h"
 #include "screens/viewmodel/publication_search_view_model.h"
 #include "screens/viewmodel/reader_view_model.h"
 #include "screens/viewmodel/search_view_model.h"
@@ -20,6 +22,8 @@ void mapViewModels(Injector& injector) {
     injector.mapClass<IPublicationSearchViewModel, PublicationSearchViewModel>();
     injector.mapClass<IStartViewModel, StartViewModel>();
     injector.mapClass<IInventoryViewModel, InventoryViewModel>();
+    injector.mapClass<INewsViewModel, NewsViewModel>();
+    injector.mapClass<INewsItemViewModel, NewsItemViewModel>();
     injector.mapClass<IHelpViewModel, HelpViewModel>();
     injector.mapClass<IReaderViewModel, ReaderViewModel>();
     injector.mapClass<ThumbNavigationViewModel>();

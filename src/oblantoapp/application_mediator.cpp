@@ -11,6 +11,8 @@
 #include "screens/view/info/info_view_xovel.h"
 #include "screens/view/launch/initial_view_xovel.h"
 #include "screens/view/login/log_in_view_xovel.h"
+#include "screens/view/news/news_article_view.h"
+#include "screens/view/news/news_view_xovel.h"
 #include "screens/view/reader/reader_view_xovel.h"
 #include "screens/view/reader/thumb_navigation_view_xovel.h"
 #include "screens/view/search/publication_search_view_xovel.h"
@@ -55,6 +57,8 @@ void ApplicationMediator::mapScreens() {
     viewResolver_->addMapping<PublicationSearchViewXovel>(segments::kPublicationSearch);
     viewResolver_->addMapping<StartViewXovel>(segments::kStart);
     viewResolver_->addMapping<InventoryViewXovel>(segments::kInventory);
+    viewResolver_->addMapping<NewsViewXovel>(segments::kNews);
+    viewResolver_->addMapping<NewsArticleView>(segments::kNewsDetails, ViewArguments::of(NewsItem()));
     viewResolver_->addMapping<InfoViewXovel>(segments::kInfo);
     viewResolver_->addMapping<ReaderViewXovel>(segments::kReader);
     viewResolver_->addMapping<ThumbNavigationViewXovel>(segments::kThumbNavigation);

@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-
 #include <gmock/gmock.h>
 
 #include "platform/window/program.h"
@@ -7,11 +5,9 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    if (oblanto::isOnRealDisplay()) {
-        const oblanto::Program program("oblanto-tests");
-        return RUN_ALL_TESTS();
+    if (!oblanto::isOnRealDisplay()) {
+        oblanto::Program::useNoDisplay();
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
+    const oblanto::Program program("oblanto-tests");
     return RUN_ALL_TESTS();
 }

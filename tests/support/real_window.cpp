@@ -117,6 +117,10 @@ void onRealDisplay(const std::function<void()>& body) {
     const XDisplay display;
     QProcessEnvironment environment = display.environment();
     environment.insert(kMarker, "1");
+    runTestAgain(environment);
+}
+
+void runTestAgain(const QProcessEnvironment& environment) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const QString filter = QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name());
     const ProgramResult result = runProgram(QCoreApplication::applicationFilePath(), {filter}, environment);

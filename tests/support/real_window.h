@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -55,6 +56,9 @@ private:
 /// the current test is started again in a process of its own, and fails if it fails there. Call it as all
 /// that a plain TEST does.
 void onRealDisplay(const std::function<void()>& body);
+
+/// Runs the current test in a process of its own, and fails if it fails there.
+void runTestAgain(const QProcessEnvironment& environment);
 
 /// Whether this is the process that `onRealDisplay` started.
 [[nodiscard]] bool isOnRealDisplay();

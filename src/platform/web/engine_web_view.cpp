@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,8 +19,10 @@ namespace {
 /// The density at which a page's pixel is one of the screen's.
 constexpr double kPageDpi = 160;
 
-/// The engine refuses to start as root with its sandbox on. Everyone else keeps it.
-void letRootStartEngine() {
+void prepareEngine() {
+    // It would print a page of its settings.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+    // It refuses to start as root with its sandbox on. Everyone else keeps the sandbox.
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
@@ -39,7 +42,7 @@ QImage pictureOf(QQuickItem& item) {
 class EngineWebView final : public WebView {
 public:
     EngineWebView() : overlay_(*this, readFile(":/assets/qml/web_view.qml")) {
-        letRootStartEngine();
+        prepareEngine();
         overlay_.created().add(lifetime_, [this] { connectItem(); });
         overlay_.shownChanged().add(lifetime_, [this] { swapWithItem(); });
     }

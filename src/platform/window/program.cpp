@@ -79,6 +79,11 @@ Program::Program(QByteArray name) : name_(std::move(name)) {
 
 Program::~Program() = default;
 
+void Program::useNoDisplay() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+}
+
 void Program::run(Environment environment, std::optional<QSize> windowSize,
                   const std::function<void()>& start) {
     loadKeyring(environment);

@@ -22,6 +22,9 @@ public:
     explicit Program(QByteArray name);
     ~Program();
 
+    /// Makes the Program that follows keep its windows in memory.
+    static void useNoDisplay();
+
     /// Starts a run in a window, calls `start` in it, and returns when the window has been closed. Without a
     /// `windowSize` the window fills the screen.
     static void run(Environment environment, std::optional<QSize> windowSize,

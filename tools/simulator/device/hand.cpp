@@ -137,7 +137,11 @@ QImage Hand::screenshot() {
 }
 
 void Hand::saveScreenshot(const QString& path) {
-    if (!QFileInfo(path).dir().mkpath(".") || !screenshot().save(path, "PNG")) {
+    savePicture(screenshot(), path);
+}
+
+void savePicture(const QImage& picture, const QString& path) {
+    if (!QFileInfo(path).dir().mkpath(".") || !picture.save(path, "PNG")) {
         throw IOError("Cannot write " + path);
     }
 }

@@ -68,12 +68,14 @@ public:
 
     /// What the screen shows after one more frame.
     [[nodiscard]] QImage screenshot();
-    /// Writes a screenshot as PNG, creating the directory; throws an IOError if it cannot.
     void saveScreenshot(const QString& path);
 
 private:
     SimulatedDevice& device_;
     std::map<int, QPointF> fingers_;
 };
+
+/// Writes a PNG, creating the directory; throws an IOError if it cannot.
+void savePicture(const QImage& picture, const QString& path);
 
 }  // namespace oblanto::sim

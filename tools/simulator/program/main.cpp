@@ -1,4 +1,3 @@
-#include <QGuiApplication>
 #include <QTextStream>
 
 #include "oblantoapp/start_app.h"
@@ -23,9 +22,9 @@ void simulate(const Options& options) {
     Program::run(std::move(environment), options.landscape ? screen.transposed() : screen, startApp);
 }
 
-void takeTour(const Options& options, int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
+void takeTour(const Options& options) {
+    Program::useNoDisplay();
+    const Program program(kProgramName);
     Tour(options).take();
 }
 
@@ -39,7 +38,7 @@ int main(int argc, char** argv) {
         if (options.help) {
             QTextStream(stdout) << sim::usage();
         } else if (options.tourDirectory) {
-            sim::takeTour(options, 1, argv);
+            sim::takeTour(options);
         } else {
             sim::simulate(options);
         }

@@ -7,11 +7,24 @@
 #include "screens/view/archive/inventory_list_item.h"
 #include "screens/view/dialogs/download_view_xovel.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
+#include "screens/view/news/news_list_item.h"
 #include "screens/view/reader/publication_page_thumbnail.h"
 #include "screens/view/search/hit_cell.h"
 #include "screens/view/start/top_ten_item.h"
+#include "simulator/device/monitor.h"
+#include "toolkit/components/web_browser.h"
 
 namespace oblanto::sim {
+namespace {
+
+/// Whether an article's ground has been painted, and text on it.
+bool showsLightOnBlack(const QImage& page) {
+    QImage ground = page;
+    ground.fill(Qt::black);
+    return page.pixelColor(0, 0) == Qt::black && page != ground;
+}
+
+}  // namespace
 
 Tour::Tour(const Options& options) : options_(options), device_(options.model) {
     folder_.setPath(QDir(*options.tourDirectory)
@@ -29,6 +42,7 @@ void Tour::take() {
     try {
         logIn();
         searchAllIssues();
+        readNews();
         readHelp();
         download();
         read();
@@ -78,6 +92,28 @@ void Tour::searchAllIssues() {
     app_.press(symbols::ButtonBackGraphic);
     app_.awaitScreen(segments::kStart);
     app_.awaitRest();
+}
+
+void Tour::readNews() {
+    app_.press(symbols::ButtonNewsGraphic);
+    app_.awaitScreen(segments::kNews);
+    app_.awaitRest();
+    show("news");
+
+    Monitor monitor(device_);
+    hand_.tap(app_.all<NewsListItem>().at(0));
+    app_.awaitScreen(segments::kNewsDetails);
+    const QRect page = app_.the<WebBrowser>()->boundsIn(Stage::current()).toRect();
+    if (!monitor.waitUntil([&] { return showsLightOnBlack(monitor.picture().copy(page)); })) {
+        throw Error("The web engine did not show the article");
+    }
+    show("article", monitor.picture());
+
+    for (const char* screen : {segments::kNews, segments::kStart}) {
+        app_.press(symbols::ButtonBackGraphic);
+        app_.awaitScreen(screen);
+        app_.awaitRest();
+    }
 }
 
 void Tour::readHelp() {
@@ -176,9 +212,9 @@ void Tour::browseArchive() {
     show("delete");
 }
 
-void Tour::show(const QString& step) {
+void Tour::show(const QString& step, const QImage& picture) {
     const QString file = folder_.filePath(QString("%1-%2.png").arg(++steps_, 2, 10, QChar('0')).arg(step));
-    hand_.saveScreenshot(file);
+    savePicture(picture, file);
     QTextStream(stdout) << file << Qt::endl;
     if (!uncaught_.isEmpty()) {
         throw Error("Uncaught in the app: " + std::exchange(uncaught_, {}).join("; "));

@@ -21,6 +21,7 @@ private:
     void launch();
     void logIn();
     void searchAllIssues();
+    void readNews();
     void readHelp();
     void download();
     void read();
@@ -29,7 +30,8 @@ private:
     void browseArchive();
 
     /// Takes the picture of a step.
-    void show(const QString& step);
+    void show(const QString& step) { show(step, hand_.screenshot()); }
+    void show(const QString& step, const QImage& picture);
 
     Options options_;
     QDir folder_;
