@@ -25,7 +25,7 @@ App& AppDriver::root() const {
 }
 
 QString AppDriver::path() const {
-    return root().context().injector().get<IViewResolver>()->currentState().path();
+    return get<IViewResolver>()->currentState().path();
 }
 
 std::shared_ptr<DisplayObject> AppDriver::dialog() const {

@@ -23,6 +23,11 @@ public:
     void launch();
 
     [[nodiscard]] App& root() const;
+    /// One of the app's own parts, such as a signal or a repository.
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> get() const {
+        return root().context().injector().get<T>();
+    }
     /// The current path, such as "/start/".
     [[nodiscard]] QString path() const;
     /// The dialog that is up, or null.
@@ -83,9 +88,10 @@ public:
     /// Types the phrase into the search form, and presses Return.
     void search(const QString& phrase);
 
-private:
     /// Replaces the text of an input.
     void fillIn(const DisplayObject& input, const QString& text);
+
+private:
     static void visit(const DisplayObject& parent,
                       const std::function<void(const std::shared_ptr<DisplayObject>&)>& visitor);
     [[nodiscard]] QString situation() const;

@@ -9,7 +9,10 @@ void DeleteBundlesCommand::execute() {
     deleted.thenFinally([receiver = receiver_] { receiver->deleteDone().dispatch(); });
 }
 
+// The files go before the rows do. As at the end of a download, the time of the last synchronisation is taken
+// away meanwhile, so that a full one follows a deletion that was cut short.
 IPromise<> DeleteBundlesCommand::deleteAll() {
+    const std::optional<QDateTime> lastSyncAt = inventoryRepo_->takeLastSyncAt();
     IPromise<> all = Promise::resolved();
     for (const QString& key : args_.keys) {
         if (bundleRepo_->deleteBundle(key)) {
@@ -17,7 +20,7 @@ IPromise<> DeleteBundlesCommand::deleteAll() {
             all = Promise::when(all, statusReset, inventoryRepo_->removePagesByKey(key));
         }
     }
-    return all;
+    return all.fullfills(keepAlive([this, lastSyncAt] { inventoryRepo_->setLastSyncAt(lastSyncAt); }));
 }
 
 IPromise<> DeleteBundlesCommand::resetStatus(const QString& key) {
