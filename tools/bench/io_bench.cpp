@@ -93,6 +93,7 @@ const Scenario xml("xml/parse", [] {
 
 const Scenario download("net/download", [] {
     constexpr qint64 kMegabytes = 500;
+    constexpr int kRuns = 5;
     publisher::HttpsServer server;
     server.serve("small", {.body = "x"});
     server.serve("large", {.body = publisher::Body::ofZeros(kMegabytes * 1'000'000)});
@@ -113,18 +114,21 @@ const Scenario download("net/download", [] {
         std::ignore = device.waitUntil([] { return false; });
     };
     fetch("small");
-    const double before = residentMegabytes();
-    resetPeakMemory();
-    const double ours = speedOf([&] { fetch("large"); });
-    const double added = peakMegabytes() - before;
+    const double added = megabytesAddedBy([&] { fetch("large"); });
+    deleteFile(file);
 
     const QString trusted = storagePath("trusted.pem");
     writeFile(trusted, server.certificatePem());
-    const double curl = speedOf([&] {
-        QProcess::execute("curl",
-                          {"-sS", "--noproxy", "*", "--cacert", trusted, "-o", file, server.url("large")});
-    });
-    return Rows{{"500 MB over HTTPS, against curl", "MB/s", ours, curl, 0.7, Row::Goal::AtLeast},
+    const QStringList arguments{"-sS",   "--noproxy", "*",  "--cacert",
+                                trusted, "-o",        file, server.url("large")};
+    std::vector<double> ours;
+    std::vector<double> curl;
+    for (int run = 0; run < kRuns; ++run) {
+        ours.push_back(speedOf([&] { fetch("large"); }));
+        curl.push_back(speedOf([&] { QProcess::execute("curl", arguments); }));
+    }
+    return Rows{{"500 MB over HTTPS, against curl", "MB/s", percentile(ours, 0.5), percentile(curl, 0.5), 0.7,
+                 Row::Goal::AtLeast},
                 {"Memory added by that download", "MB", added, 16}};
 });
 

@@ -1,66 +1,40 @@
-#include <QCoreApplication>
 #include <QPainter>
-#include <QThread>
 #include <algorithm>
 
 #include "core/navigation/segments.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/frame_loop.h"
-#include "platform/storage/file_system.h"
 #include "publisher/issues/test_issues.h"
-#include "publisher/publisher.h"
 #include "reader/reader.h"
 #include "scenario.h"
 #include "screens/view/start/top_ten_item.h"
-#include "simulator/device/x_display.h"
-#include "simulator/driver/app_driver.h"
+#include "subscriber.h"
+#include "windowed_program.h"
 
 namespace oblanto::bench {
 namespace {
 
-constexpr double kFrameMs = 16.7;
 constexpr int kPages = 100;
 constexpr int kSecondsToCalmDown = 3;
 
-/// The app on its start screen, with one heavy issue downloaded.
-struct Shelf {
-    explicit Shelf(sim::DeviceModel model) : device(model) {
-        const publisher::Issue issue = publisher::heavyIssue(1, kPages);
-        preview = issue.pages.front().preview;
-        backend.publish(issue);
-        device.configure(backend.configuration(), backend.certificatePem());
-        app.launch();
-        app.logIn(backend.account().user, backend.account().password);
-        awaitRestingScreen(segments::kStart);
+/// A subscriber with one heavy issue downloaded.
+struct Shelf : Subscriber {
+    explicit Shelf(sim::DeviceModel model, const publisher::Issue& issue = publisher::heavyIssue(1, kPages))
+        : Subscriber(model, {issue}), preview(issue.pages.front().preview) {
         read();
         leave();
     }
 
-    void awaitRestingScreen(const QString& path) {
-        app.awaitScreen(path);
-        app.awaitRest();
-    }
-
     void read() {
         hand.tap(app.the<TopTenItem>());
-        awaitRestingScreen(segments::kReader);
+        restOn(segments::kReader);
     }
 
     void leave() {
         app.press(symbols::ButtonBackGraphic);
-        awaitRestingScreen(segments::kStart);
+        restOn(segments::kStart);
     }
 
-    /// A frame as the main thread pays for it.
-    void runFrame() {
-        device.runFrames();
-        std::ignore = Stage::current().frame();
-    }
-
-    publisher::Publisher backend;
-    sim::SimulatedDevice device;
-    sim::AppDriver app{device};
-    sim::Hand& hand = device.hand();
     QByteArray preview;
 };
 
@@ -147,10 +121,7 @@ const Scenario frames("reader/frames", [] {
     std::ignore = Stage::current().frame();
     measure("Frame of a swipe between spreads", swipe);
 
-    const qint64 framesBefore = FrameLoop::current().frameCount();
-    shelf.device.advance(10s);
-    const auto stillFrames = static_cast<double>(FrameLoop::current().frameCount() - framesBefore);
-    rows.push_back({"Frames of a page at rest in 10 s", "frames", stillFrames, 0});
+    rows.push_back({"Frames of a page at rest in 10 s", "frames", shelf.framesWhileLeftAlone(), 0});
     return rows;
 });
 
@@ -171,7 +142,7 @@ const Scenario opening("reader/opening", [] {
                              }));
         }
         times.push_back(time);
-        shelf.awaitRestingScreen(segments::kReader);
+        shelf.restOn(segments::kReader);
         shelf.leave();
     }
     const double decodeMs =
@@ -180,57 +151,21 @@ const Scenario opening("reader/opening", [] {
                  kFramesAllowed * kFrameMs + decodeMs}};
 });
 
-/// One of our programs in a window of its own, until this object goes.
-class WindowedProgram {
-public:
-    WindowedProgram(const XDisplay& display, const QString& name, const QStringList& arguments = {}) {
-        process_.setProcessEnvironment(display.environment());
-        process_.start(QCoreApplication::applicationDirPath() + "/" + name, arguments);
-        runProgram("xdotool",
-                   {"search", "--sync", "--onlyvisible", "--pid", QString::number(process_.processId())},
-                   display.environment());
-        QThread::sleep(kSecondsToCalmDown);
-    }
-
-    ~WindowedProgram() {
-        process_.terminate();
-        process_.waitForFinished();
-    }
-
-    [[nodiscard]] double peakMegabytes() const { return figure("status", "VmHWM") / 1024; }
-    [[nodiscard]] double bytesRead() const { return figure("io", "rchar"); }
-
-private:
-    [[nodiscard]] double figure(const QString& file, const QString& field) const {
-        return processFigure(process_.processId(), file, field);
-    }
-
-    QProcess process_;
-};
-
 const Scenario memory("reader/memory", [] {
     Shelf shelf(sim::DeviceModel::Tablet);
     const QPoint cover = sim::Spot(shelf.app.the<TopTenItem>()).point.toPoint();
-    // The simulator takes over the device: its storage, and its key by way of the plain file.
-    writeFile(storagePath("device"), (shelf.backend.registerDevice() + "\nanonymous").toUtf8());
-    writeFile(storagePath("certificate.pem"), shelf.backend.certificatePem());
-    const QStringList arguments{"--storage", shelf.device.environment().storageDirectory,
-                                "--config",  shelf.device.environment().configFile,
-                                "--trust",   storagePath("certificate.pem")};
-
-    const XDisplay display;
-    const auto xdotool = [&](const QString& commands) {
-        runProgram("xdotool", commands.split(' '), display.environment());
-    };
-    const double bare = WindowedProgram(display, "oblanto-bare-window").peakMegabytes();
-    const WindowedProgram app(display, "oblanto-simulator", arguments);
-    xdotool(
-        QString("mousemove %1 %2 click 1 sleep %3").arg(cover.x()).arg(cover.y()).arg(kSecondsToCalmDown));
+    const WindowedProgram bare("oblanto-bare-window");
+    const WindowedProgram app("oblanto-simulator", shelf.handOver());
+    app.awaitFirstFrame();
+    app.xdotool(QString("sleep %3 mousemove %1 %2 click 1 sleep %3")
+                    .arg(cover.x())
+                    .arg(cover.y())
+                    .arg(kSecondsToCalmDown));
 
     const auto peakAfter = [&](int pages) {
         const double readBefore = app.bytesRead();
         for (int page = 0; page < pages; ++page) {
-            xdotool(
+            app.xdotool(
                 "mousemove 700 500 mousedown 1 sleep 0.04 mousemove 400 500 sleep 0.04 mousemove 100 500 "
                 "sleep 0.04 mouseup 1 sleep 0.25");
         }
@@ -241,8 +176,9 @@ const Scenario memory("reader/memory", [] {
     };
     const double early = peakAfter(kPages / 4);
     const double peak = peakAfter(kPages - kPages / 4);
-    return Rows{{"Peak memory through 100 pages, against a bare window", "MB", peak, bare, 2.2},
-                {"Peak memory through 100 pages, against the first 25", "MB", peak, early, 1.1}};
+    return Rows{
+        {"Peak memory through 100 pages, against a bare window", "MB", peak, bare.peakMegabytes(), 2.2},
+        {"Peak memory through 100 pages, against the first 25", "MB", peak, early, 1.1}};
 });
 
 }  // namespace

@@ -63,19 +63,15 @@ double processFigure(qint64 processId, const QString& file, const QString& field
     return QRegularExpression(field + R"(:\s*(\d+))").match(figures.readAll()).captured(1).toDouble();
 }
 
-double residentMegabytes() {
-    return statusMegabytes("VmRSS");
-}
-
-double peakMegabytes() {
-    return statusMegabytes("VmHWM");
-}
-
-void resetPeakMemory() {
+double megabytesAddedBy(const std::function<void()>& work) {
+    // Memory that was freed earlier goes back to the system, and the high-water mark down to what is left.
     malloc_trim(0);
     QFile references("/proc/self/clear_refs");
-    references.open(QIODevice::WriteOnly);
+    references.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     references.write("5");
+    const double before = statusMegabytes("VmRSS");
+    work();
+    return statusMegabytes("VmHWM") - before;
 }
 
 }  // namespace oblanto::bench

@@ -6,6 +6,9 @@
 
 namespace oblanto::bench {
 
+/// The period of a display at 60 Hz.
+inline constexpr double kFrameMs = 16.7;
+
 /// One line of the table: our figure against a floor that was measured in the same run.
 struct Row {
     enum class Goal { AtMost, AtLeast };
@@ -48,9 +51,7 @@ struct Scenario {
 /// A number that the system keeps on a process, such as "VmHWM" (in kB) in its file "status".
 [[nodiscard]] double processFigure(qint64 processId, const QString& file, const QString& field);
 
-/// The process's resident memory in MB: now, and at its highest since `resetPeakMemory`.
-[[nodiscard]] double residentMegabytes();
-[[nodiscard]] double peakMegabytes();
-void resetPeakMemory();
+/// How far the process's resident memory rises during one call, in MB.
+[[nodiscard]] double megabytesAddedBy(const std::function<void()>& work);
 
 }  // namespace oblanto::bench

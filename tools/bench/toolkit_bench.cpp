@@ -119,7 +119,7 @@ const Scenario scrolling("toolkit/scrolling", [] {
                 {.name = "a frame of scrolling 1,000 captioned cells, 95th percentile",
                  .unit = "ms",
                  .ours = percentile(frames, 0.95),
-                 .floor = 16.7}};
+                 .floor = kFrameMs}};
 });
 
 }  // namespace

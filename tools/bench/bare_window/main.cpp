@@ -1,18 +1,14 @@
 // The floor for the app's start-up time and memory: an empty Qt Quick window of the tablet's size, set up as
-// cheaply as the app's own. It prints "Ready" after its first frame.
+// cheaply as the app's own.
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTextStream>
 
 int main(int argc, char** argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     const QGuiApplication application(argc, argv);
     QQuickWindow window;
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [] { QTextStream(stdout) << "Ready" << Qt::endl; },
-        Qt::SingleShotConnection);
     window.resize(768, 1024);
     window.show();
     return QGuiApplication::exec();

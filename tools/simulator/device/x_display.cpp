@@ -10,6 +10,7 @@ namespace oblanto {
 namespace {
 
 constexpr int kPatienceMs = 240'000;
+constexpr QSize kScreenSize(1280, 1100);
 
 void endWithThisProcess(QProcess& child) {
     child.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -19,8 +20,9 @@ void endWithThisProcess(QProcess& child) {
 
 XDisplay::XDisplay() {
     endWithThisProcess(server_);
-    server_.start("Xvfb",
-                  {"-displayfd", "1", "-screen", "0", "1280x1100x24", "-nolisten", "tcp", "-noreset"});
+    const QString format = QString("%1x%2x24").arg(kScreenSize.width()).arg(kScreenSize.height());
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", format, "-fbdir", folder_.path(), "-nolisten",
+                           "tcp", "-noreset"});
     while (!server_.canReadLine()) {
         if (!server_.waitForReadyRead(kPatienceMs)) {
             throw Error("Xvfb did not start: " + server_.errorString() + " " +
@@ -34,6 +36,15 @@ XDisplay::XDisplay() {
     // Keeps programs away from the desktop and the keyring of whoever runs the tests.
     environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     runProgram("setxkbmap", {"se"}, environment_);
+    mapScreen();
+}
+
+void XDisplay::mapScreen() {
+    // The pixels are the end of the file.
+    const qint64 bytes = qint64{kScreenSize.width()} * kScreenSize.height() * qint64{sizeof(QRgb)};
+    screenFile_.open(QIODevice::ReadOnly);
+    const uchar* pixels = screenFile_.map(screenFile_.size() - bytes, bytes);
+    screen_ = QImage(pixels, kScreenSize.width(), kScreenSize.height(), QImage::Format_RGB32);
 }
 
 XDisplay::~XDisplay() {

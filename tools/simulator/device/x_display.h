@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace oblanto {
 
@@ -15,7 +18,15 @@ public:
     /// The environment in which a program shows its windows here.
     [[nodiscard]] const QProcessEnvironment& environment() const { return environment_; }
 
+    /// The server's own pixels, which change as it draws.
+    [[nodiscard]] const QImage& screen() const { return screen_; }
+
 private:
+    void mapScreen();
+
+    QTemporaryDir folder_;
+    QFile screenFile_{folder_.filePath("Xvfb_screen0")};
+    QImage screen_;
     QProcess server_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
 };

@@ -120,9 +120,10 @@ void PublicationCoverImage::draw() {
     picture_->setFilter(
         DropShadowFilter{.distance = shadow, .alpha = 0.2, .blurX = shadow / 2, .blurY = shadow / 2});
 
-    // All of the cover takes touches, and its shadow counts in the bounds of its cell.
+    // All of the cover takes touches, and its shadow counts in the bounds of its cell. The room for it below
+    // is there before the picture is, or a centred row of covers would jump at its next layout.
     drawing().clear();
-    drawing().fillRect({0, 0, width() + shadow, height() + shadow}, Qt::transparent);
+    drawing().fillRect({0, 0, width() + shadow, height() + width() * kShadowDistance}, Qt::transparent);
 }
 
 void PublicationCoverImage::dispose() {
