@@ -48,6 +48,8 @@ WebEngineView {
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
     settings.navigateOnDropEnabled: false
     settings.errorPageEnabled: false
+    // Like the app's own lists.
+    settings.showScrollBars: false
 
     // The engine doesn't ask about mail addresses, blank pages and broken links. So the first veto is inside the
     // page, in a world that the page's own scripts cannot reach.

@@ -6,6 +6,7 @@
 #include "core/signals/navigation_signals.h"
 #include "endurance/endurance_test.h"
 #include "platform/display/stage.h"
+#include "screens/view/news/news_list_item.h"
 
 /// Null without AddressSanitizer, whose allocator the C library knows nothing of.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
@@ -39,6 +40,11 @@ protected:
         visit(symbols::ButtonHelpGraphic, segments::kInfo);
         visit(symbols::ButtonArchiveGraphic, segments::kInventory);
         visit(symbols::ButtonSearchGraphic, segments::kSearch, [this] { app.search("sida"); });
+        visit(symbols::ButtonNewsGraphic, segments::kNews, [this] {
+            hand().tap(app.all<NewsListItem>().at(0));
+            look(segments::kNewsDetails);
+            app.press(symbols::ButtonBackGraphic);
+        });
         read(offered().last());
         server().clearRequests();
         return heapInUse();

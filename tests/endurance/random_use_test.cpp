@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "core/app/app_config.h"
 #include "endurance/endurance_test.h"
 #include "platform/display/stage.h"
 #include "screens/view/dialogs/busy_view_xovel.h"
@@ -9,8 +10,6 @@
 namespace oblanto {
 namespace {
 
-/// Longer than any time-out of the app.
-constexpr int kPatienceInSeconds = 7 * 60;
 constexpr int kActionsPerLaunch = 500;
 
 /// A user who knows nothing of the screens, does anything at any time, and has a poor line. The sanitizers
@@ -46,7 +45,9 @@ protected:
     }
 
     void expectBusyDialogToClose() {
-        for (int second = 0; busy() && second < kPatienceInSeconds; ++second) {
+        // The search's time-out is the longest that a busy dialog waits for.
+        const Duration end = clock().elapsed() + AppConfig::current().searchTimeout + 1min;
+        while (busy() && clock().elapsed() < end) {
             std::ignore = runUntil([this] { return !busy() || server().stalled() > 0; }, 100ms);
             advance(1s);
         }

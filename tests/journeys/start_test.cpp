@@ -93,12 +93,17 @@ TEST_F(StartJourney, ADragOfTheStripOpensNothingAndAStillScreenRunsNoFrames) {
     publishIssues(12);
     launchAndLogIn();
     ASSERT_EQ(app.all<TopTenItem>().size(), 10);
-    const double before = newest()->boundsIn(Stage::current()).left();
+    const QRectF before = newest()->boundsIn(Stage::current());
+
+    // The strip was laid out before its covers came, and another layout must not move it.
+    hand().rotate();
+    hand().rotate();
+    EXPECT_EQ(newest()->boundsIn(Stage::current()).top(), before.top());
 
     hand().drag({300, 550}, {200, 550});
     app.awaitRest();
 
-    EXPECT_NEAR(newest()->boundsIn(Stage::current()).left(), before - 100, 1);
+    EXPECT_NEAR(newest()->boundsIn(Stage::current()).left(), before.left() - 100, 1);
     EXPECT_TRUE(server().requests(route::kBundle).empty());
     const qint64 frames = FrameLoop::current().frameCount();
     advance(30s);

@@ -1,3 +1,4 @@
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -110,8 +111,13 @@ const Scenario download("net/download", [] {
     };
     FileDownloader downloader;
     const auto fetch = [&](const QString& path) {
+        // The app's own event loop, without the simulated device's looks between events.
+        QEventLoop loop;
+        Lifetime waiting;
+        downloader.complete().add(waiting, [&] { loop.quit(); });
+        downloader.ioError().add(waiting, [&] { loop.quit(); });
         downloader.download({.url = server.url(path)}, file);
-        std::ignore = device.waitUntil([] { return false; });
+        loop.exec();
     };
     fetch("small");
     const double added = megabytesAddedBy([&] { fetch("large"); });

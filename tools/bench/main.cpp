@@ -1,9 +1,9 @@
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
 
+#include "platform/window/program.h"
 #include "scenario.h"
 
 using oblanto::bench::Row;
@@ -12,8 +12,9 @@ namespace {
 
 void print(const Row& row) {
     const QString ratio = row.floor == 0 ? "-" : QString::number(row.ours / row.floor, 'f', 2);
-    std::printf("| %-66s | %9.2f %-6s | %9.2f %-6s | %5s | %s %-4g | %-6s |\n", qPrintable(row.name),
-                row.ours, qPrintable(row.unit), row.floor, qPrintable(row.unit), qPrintable(ratio),
+    std::printf("| %s | %9.2f %-6s | %9.2f %-6s | %5s | %s %-4g | %-6s |\n",
+                qUtf8Printable(row.name.leftJustified(66)), row.ours, qPrintable(row.unit), row.floor,
+                qPrintable(row.unit), qPrintable(ratio),
                 row.goal == Row::Goal::AtMost ? "<=" : ">=", row.ratio, row.met() ? "met" : "MISSED");
 }
 
@@ -24,8 +25,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
+    oblanto::Program::useNoDisplay();
+    const oblanto::Program program("oblanto-bench");
     benchmark::RunSpecifiedBenchmarks();
 
     const auto& rows = oblanto::bench::measuredRows();

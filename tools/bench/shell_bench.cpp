@@ -70,11 +70,7 @@ const Scenario dialog("shell/dialog", [] {
         while (!FrameLoop::current().idle()) {
             frames.push_back(millisecondsOf([&] { user.runFrame(); }));
             direct.draw();
-            if (qEnvironmentVariableIsSet("V"))
-                printf("%.1f/%.1f ", frames.back(), direct.times().back());
         }
-        if (qEnvironmentVariableIsSet("V"))
-            puts("");
         user.app.press(symbols::ButtonRejectGraphic);
         user.restOn(segments::kStart);
     }

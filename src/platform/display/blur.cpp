@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace oblanto {
@@ -53,24 +54,47 @@ void mix(const std::vector<Tap>& taps, uchar* target, int length) {
     }
 }
 
-/// The mean of two pixels, all channels at once.
-quint32 meanOf(quint32 a, quint32 b, bool roundUp) {
-    const quint32 halfDifference = ((a ^ b) & 0xFEFEFEFE) >> 1;
+constexpr int kPixelsAtOnce = kLanes / kChannels;
+using Pixels = quint32 __attribute__((vector_size(kLanes)));
+
+/// The means of two sets of pixels, all channels at once.
+Pixels meanOf(Pixels a, Pixels b, bool roundUp) {
+    const Pixels halfDifference = ((a ^ b) & 0xFEFEFEFE) >> 1;
     return roundUp ? (a | b) - halfDifference : (a & b) + halfDifference;
+}
+
+/// The pixels of a row from `x` on; transparent ones beyond its end.
+Pixels pixelsAt(std::span<const quint32> row, std::size_t x) {
+    Pixels pixels{};
+    if (x + kPixelsAtOnce <= row.size()) {
+        std::memcpy(&pixels, &row[x], kLanes);
+    } else if (x < row.size()) {
+        std::memcpy(&pixels, &row[x], (row.size() - x) * kChannels);
+    }
+    return pixels;
 }
 
 }  // namespace
 
 QImage halved(const QImage& image) {
-    const int width = image.width() / 2;
-    QImage half(width, image.height() / 2, image.format());
+    QImage half((image.width() + 1) / 2, (image.height() + 1) / 2, image.format());
+    const auto rowAt = [&](int y) {
+        return y < image.height()
+                   ? std::span(reinterpret_cast<const quint32*>(image.scanLine(y)), image.width())
+                   : std::span<const quint32>();
+    };
+    std::vector<Pixels> line(half.width() / kPixelsAtOnce + 1);
     for (int y = 0; y < half.height(); ++y) {
-        const auto* upper = reinterpret_cast<const quint32*>(image.scanLine(2 * y));
-        const auto* lower = reinterpret_cast<const quint32*>(image.scanLine(2 * y + 1));
-        auto* target = reinterpret_cast<quint32*>(half.scanLine(y));
-        for (int x = 0; x < width; ++x, upper += 2, lower += 2) {
-            target[x] = meanOf(meanOf(upper[0], lower[0], true), meanOf(upper[1], lower[1], true), false);
+        const auto columnsAt = [upper = rowAt(2 * y), lower = rowAt(2 * y + 1)](std::size_t x) {
+            return meanOf(pixelsAt(upper, x), pixelsAt(lower, x), true);
+        };
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Pixels left = columnsAt(2 * i * kPixelsAtOnce);
+            const Pixels right = columnsAt((2 * i + 1) * kPixelsAtOnce);
+            line[i] = meanOf(__builtin_shufflevector(left, right, 0, 2, 4, 6),
+                             __builtin_shufflevector(left, right, 1, 3, 5, 7), false);
         }
+        std::memcpy(half.scanLine(y), line.data(), half.bytesPerLine());
     }
     return half;
 }

@@ -7,7 +7,7 @@ namespace oblanto {
 
 // Both take and give premultiplied 32-bit images.
 
-/// Half as wide and high, each pixel the mean of four. An odd last row or column is dropped.
+/// Half as wide and high, each pixel the mean of four. An odd last row or column is paired with nothing.
 [[nodiscard]] QImage halved(const QImage& image);
 
 /// Each pixel the mean of a box around it, with nothing beyond the image's edge. The box need not be whole

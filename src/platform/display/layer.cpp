@@ -1,6 +1,7 @@
 #include "platform/display/layer.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,8 +14,9 @@ namespace {
 
 /// A copy is reduced while its blur stays at least this many pixels wide, which hides the reduction.
 constexpr double kNarrowestReducedBlur = 2;
-/// A layer above this area is too slow to blur at its full size.
-constexpr qint64 kLargestUnreducedArea = 512 * 512;
+/// An image above this area is too slow to blur.
+constexpr qint64 kLargestBlurredArea = 512 * 512;
+constexpr int kReducedBandHeight = 64;
 
 template <class Function>
 void mapPixels(QImage& image, Function function) {
@@ -32,32 +34,71 @@ void applyTint(QImage& image, const ColorTransform& tint) {
     });
 }
 
-}  // namespace
-
-void Layer::update(const View& view, const ColorTransform& tint,
-                   const std::function<void(QPainter&)>& paintContent) {
-    if (!contents_.empty() && view == view_) {
-        return;
+int halvingsFor(QSize size, const Filters& filters) {
+    const bool blurred = std::ranges::any_of(filters, [](const Filter& filter) {
+        return std::holds_alternative<BlurFilter>(filter) && hasVisibleEffect(filter);
+    });
+    int halvings = 0;
+    for (; blurred && areaOf(size) > kLargestBlurredArea; size /= 2) {
+        ++halvings;
     }
-    QImage content(view.area.size(), QImage::Format_ARGB32_Premultiplied);
-    content.fill(Qt::transparent);
-    QPainter painter(&content);
-    painter.setTransform(view.transform * translationBy(-view.area.topLeft()));
-    paintContent(painter);
-    painter.end();
-    if (tint != ColorTransform()) {
-        applyTint(content, tint);
-    }
-    view_ = view;
-    contents_ = {content};
-    sheets_.clear();
+    return halvings;
 }
 
-void Layer::paint(QPainter& painter, const Filters& filters) {
+}  // namespace
+
+void Layer::update(const View& view, const ColorTransform& tint, const Filters& filters,
+                   const ContentPainter& paintContent) {
+    const int halvings = halvingsFor(view.area.size(), filters);
+    if (contents_.empty() || view != view_ || halvings != halvings_) {
+        discard();
+        view_ = view;
+        halvings_ = halvings;
+        contents_.push_back(render(paintContent));
+        if (tint != ColorTransform()) {
+            applyTint(contents_.front(), tint);
+        }
+    }
     if (sheets_.empty() || filters != filters_) {
         filters_ = filters;
         applyFilters();
     }
+}
+
+QImage Layer::render(const ContentPainter& paintContent) const {
+    const QSize size = view_.area.size();
+    const auto paintFrom = [&](int top, QImage& target) {
+        target.fill(Qt::transparent);
+        QPainter painter(&target);
+        painter.setTransform(view_.transform * translationBy(-view_.area.topLeft() - QPoint(0, top)));
+        paintContent(painter, QRect(QPoint(0, -top), size));
+    };
+    if (halvings_ == 0) {
+        QImage content(size, QImage::Format_ARGB32_Premultiplied);
+        paintFrom(0, content);
+        return content;
+    }
+
+    // Band by band, since touching the memory for a whole screen would take longer than a frame.
+    const int reduction = 1 << halvings_;
+    QImage content((size.width() + reduction - 1) / reduction, (size.height() + reduction - 1) / reduction,
+                   QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&content);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    QImage band(size.width(), kReducedBandHeight * reduction, content.format());
+    for (int top = 0; top < size.height(); top += band.height()) {
+        paintFrom(top, band);
+        QImage reduced = band;
+        for (int done = 0; done < halvings_; ++done) {
+            reduced = halved(reduced);
+        }
+        painter.drawImage(0, top / reduction, reduced);
+    }
+    painter.end();
+    return content;
+}
+
+void Layer::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Sheet& sheet : sheets_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, sheet.place.size() != sheet.image.size());
@@ -89,11 +130,12 @@ void Layer::applyFilters() {
 
 Layer::Sheet Layer::blurred(QSizeF blur) {
     QSizeF box(blur.width() * view_.filterScale.width(), blur.height() * view_.filterScale.height());
+    box /= 1 << halvings_;
     std::size_t level = 0;
     const auto worthReducing = [&] {
         const QImage& image = contents_[level];
         const bool hidden = std::min(box.width(), box.height()) >= 2 * kNarrowestReducedBlur;
-        const bool slow = level == 0 && areaOf(image.size()) > kLargestUnreducedArea;
+        const bool slow = areaOf(image.size()) > kLargestBlurredArea;
         return (hidden || slow) && std::min(image.width(), image.height()) > 1;
     };
     for (; worthReducing(); ++level, box /= 2) {
@@ -101,8 +143,12 @@ Layer::Sheet Layer::blurred(QSizeF blur) {
             contents_.push_back(halved(contents_.back()));
         }
     }
-    const QImage& source = contents_[level];
-    return {boxBlurred(source, box), QRect(view_.area.topLeft(), source.size() * (1 << level))};
+    // The room for the blur to spread into is added only now, so the content outlasts a blur that grows.
+    const int room = qCeil(std::max(box.width(), box.height()) / 2) + 1;
+    const QRect padded = contents_[level].rect().adjusted(-room, -room, room, room);
+    const int reduction = 1 << (halvings_ + level);
+    return {boxBlurred(contents_[level].copy(padded), box),
+            QRect(view_.area.topLeft() + padded.topLeft() * reduction, padded.size() * reduction)};
 }
 
 Layer::Sheet Layer::halo(QSizeF blur, QColor color, double alpha, double strength) {

@@ -35,12 +35,16 @@ public:
         sheets_.clear();
     }
 
-    /// Calls `paintContent` unless the content is at hand for this view.
-    void update(const View& view, const ColorTransform& tint,
-                const std::function<void(QPainter&)>& paintContent);
+    /// Paints the content with the painter's transform, as far as it falls on the painter's device. `whole`
+    /// is where all of the view's area lies on that device.
+    using ContentPainter = std::function<void(QPainter&, QRect whole)>;
+
+    /// Has the content painted, unless it is at hand for this view and these filters.
+    void update(const View& view, const ColorTransform& tint, const Filters& filters,
+                const ContentPainter& paintContent);
 
     /// The painter's coordinates are those of the view's area.
-    void paint(QPainter& painter, const Filters& filters);
+    void paint(QPainter& painter) const;
 
 private:
     /// One of the images that, back to front, make up the result.
@@ -49,11 +53,14 @@ private:
         QRectF place;
     };
 
+    [[nodiscard]] QImage render(const ContentPainter& paintContent) const;
     void applyFilters();
     [[nodiscard]] Sheet blurred(QSizeF blur);
     [[nodiscard]] Sheet halo(QSizeF blur, QColor color, double alpha, double strength);
 
     View view_;
+    /// Content that is only shown blurred is kept no larger than the blur needs it: halved this many times.
+    int halvings_ = 0;
     /// The content, then copies that are each half the size of the one before.
     std::vector<QImage> contents_;
     Filters filters_;

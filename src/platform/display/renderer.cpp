@@ -45,6 +45,16 @@ QRectF snapped(const QRectF& rect) {
     return {oblanto::snapped(rect.topLeft()), oblanto::snapped(rect.bottomRight())};
 }
 
+/// How far beyond the surface content can lie and still show through its filters. It grows in steps, so that
+/// a filter that is being tweened doesn't resize the layer every frame.
+QMarginsF marginFor(const Filters& filters, QSizeF scale) {
+    constexpr double kStep = 16;
+    const QMarginsF reach = reachOf(filters);
+    const double widest = std::max({reach.left(), reach.top(), reach.right(), reach.bottom()}) *
+                          std::max(scale.width(), scale.height());
+    return QMarginsF() + std::ceil(widest / kStep) * kStep;
+}
+
 }  // namespace
 
 Renderer::Renderer(QPainter& painter, QRect surface, QRect clip, StageQuality quality)
@@ -90,27 +100,21 @@ void Renderer::paintLayer(const DisplayObject& object, const QTransform& toDevic
     Layer::View view{.transform = toDevice * translationBy(-origin),
                      .filterScale = {std::hypot(parentToDevice.m11(), parentToDevice.m12()),
                                      std::hypot(parentToDevice.m21(), parentToDevice.m22())}};
-    // The padding grows in steps, so that a filter that is being tweened doesn't resize the layer every
-    // frame.
-    constexpr double kPaddingStep = 16;
-    const QMarginsF reach = reachOf(extras.filters);
-    const double widest = std::max({reach.left(), reach.top(), reach.right(), reach.bottom()}) *
-                          std::max(view.filterScale.width(), view.filterScale.height());
-    const QMarginsF padding = QMarginsF() + std::ceil(widest / kPaddingStep) * kPaddingStep;
-    view.area = pixelsOf(view.transform.mapRect(object.contentExtent()) + padding);
+    view.area = pixelsOf(view.transform.mapRect(object.contentExtent()));
     if (areaOf(view.area.size()) > kSurfacesPerLayer * areaOf(surface_.size())) {
-        view.area &= pixelsOf(QRectF(surface_).translated(-position) + padding);
+        view.area &=
+            pixelsOf(QRectF(surface_).translated(-position) + marginFor(extras.filters, view.filterScale));
     }
     if (view.area.isEmpty()) {
         return;
     }
 
-    extras.layer.update(view, extras.tint, [&](QPainter& painter) {
-        const QRect all(QPoint(), view.area.size());
-        Renderer(painter, all, all, quality_).paintContent(object, QTransform(painter.transform()));
+    extras.layer.update(view, extras.tint, extras.filters, [&](QPainter& painter, QRect whole) {
+        Renderer(painter, whole, whole & painter.viewport(), quality_)
+            .paintContent(object, QTransform(painter.transform()));
     });
     painter_.setTransform(translationBy(position));
-    extras.layer.paint(painter_, extras.filters);
+    extras.layer.paint(painter_);
 }
 
 void Renderer::paintContent(const DisplayObject& object, const QTransform& toDevice) {

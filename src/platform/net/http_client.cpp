@@ -11,7 +11,7 @@ namespace oblanto {
 namespace {
 
 /// When this much waits for the main thread, the server is held back.
-constexpr qint64 kReadAheadBytes = 1024 * 1024;
+constexpr qint64 kReadAheadBytes = 3 * 1024 * 1024;
 
 bool isLoopback(const QUrl& url) {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();

@@ -31,6 +31,10 @@ void configureQt() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QT_XCB_GL_INTEGRATION", "none");
 
+    // GLib's event loop is woken by a system call for every packet of a download, Qt's own only when it
+    // sleeps. The main thread keeps GLib's, which the keyring needs.
+    qputenv("QT_NO_THREADED_GLIB", "1");
+
     // One stage pixel is one device pixel; the app scales by the screen's density itself.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");

@@ -5,6 +5,7 @@
 #include "core/navigation/segments.h"
 #include "platform/display/stage.h"
 #include "screens/view/archive/inventory_list_item.h"
+#include "screens/view/dialogs/confirm_view_xovel.h"
 #include "screens/view/dialogs/download_view_xovel.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
 #include "screens/view/news/news_list_item.h"
@@ -49,6 +50,7 @@ void Tour::take() {
         browseThumbnails();
         searchInsideIssue();
         browseArchive();
+        startOffline();
     } catch (const Error&) {
         show("failed");
         throw;
@@ -205,11 +207,24 @@ void Tour::browseArchive() {
     app_.awaitRest();
     press(symbols::ButtonArchiveGraphic);
     show("archive");
+    app_.press(symbols::ButtonReloadGraphic);
+    app_.awaitDialog<ConfirmViewXovel>();
+    show("question");
+    press(symbols::ButtonRejectGraphic);
     press(symbols::ButtonFilterGraphic);
     show("filter");
     press(symbols::ButtonTrashGraphic);
     hand_.tap(app_.the<InventoryListItem>());
     show("delete");
+}
+
+void Tour::startOffline() {
+    // A publisher that is not trusted cannot be reached.
+    device_.environment().trustedCertificates.clear();
+    launch();
+    app_.awaitScreen(segments::kStart);
+    app_.awaitRest();
+    show("offline");
 }
 
 void Tour::show(const QString& step, const QImage& picture) {

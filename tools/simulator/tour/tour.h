@@ -28,6 +28,7 @@ private:
     void browseThumbnails();
     void searchInsideIssue();
     void browseArchive();
+    void startOffline();
 
     /// Takes the picture of a step.
     void show(const QString& step) { show(step, hand_.screenshot()); }

@@ -12,7 +12,8 @@ void watchTaps(DisplayObject& cell, Lifetime& lifetime, TapRule rule, std::funct
         lifetime, [&cell, &lifetime, rule, onTap = std::move(onTap), lifting](const TouchEvent& begin) {
             const auto onTouchEnd = [&cell, rule, onTap, from = begin.stagePosition,
                                      began = runClock().elapsed()](const TouchEvent& end) {
-                const bool near = QLineF(from, end.stagePosition).length() <= Units::mmToPx(rule.slack);
+                const double spare = Units::mmToPx(rule.slack) - QLineF(from, end.stagePosition).length();
+                const bool near = rule.slackIncluded ? spare >= 0 : spare > 0;
                 const bool inTime = !rule.timeLimit || (runClock().elapsed() - began <= *rule.timeLimit &&
                                                         cell.contains(*end.target));
                 if (near && inTime) {

@@ -13,6 +13,8 @@ namespace oblanto {
 struct TapRule {
     /// How far from where it came down the finger may lift.
     Length slack;
+    /// Whether exactly that far still counts.
+    bool slackIncluded = true;
     /// With a time limit, the finger must also lift on the cell; without one, it may lift anywhere.
     std::optional<Duration> timeLimit;
 };

@@ -9,7 +9,7 @@
 namespace oblanto {
 namespace {
 
-constexpr TapRule kTap{.slack = 2_mm, .timeLimit = 500ms};
+constexpr TapRule kTap{.slack = 2_mm, .slackIncluded = false, .timeLimit = 500ms};
 constexpr Length kMargin = 2_mm;
 constexpr Length kCornerSize = 6_mm;
 constexpr double kBoxOpacity = 0.6;
