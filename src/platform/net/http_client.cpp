@@ -1,9 +1,11 @@
 #include "platform/net/http_client.h"
 
 #include <QHostAddress>
-#include <QNetworkReply>
+#include <QNetworkAccessManager>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 
+#include "platform/net/reply_reader.h"
 #include "platform/net/user_agent.h"
 #include "platform/runtime/runtime.h"
 
@@ -11,7 +13,7 @@ namespace oblanto {
 namespace {
 
 /// When this much waits for the main thread, the server is held back.
-constexpr qint64 kReadAheadBytes = 3 * 1024 * 1024;
+constexpr qint64 kReadAheadBytes = 2 * 1024 * 1024;
 
 bool isLoopback(const QUrl& url) {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
@@ -59,47 +61,82 @@ QNetworkRequest networkRequestOf(const HttpRequest& request, HttpLane lane) {
 
 }  // namespace
 
-HttpClient::~HttpClient() {
-    for (auto& [lane, manager] : lanes_) {
-        for (QNetworkReply* reply : manager.findChildren<QNetworkReply*>()) {
-            QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
-            reply->abort();
+/// The client's side on the network's thread.
+class HttpClient::Network : public QObject {
+public:
+    explicit Network(QByteArray trustedCertificates) : trustedCertificates_(std::move(trustedCertificates)) {}
+
+    void send(Id id, const HttpRequest& request, QNetworkRequest network, HttpLane lane,
+              std::function<void(HttpReport)> report) {
+        network.setSslConfiguration(tlsFor(request.url));
+        QNetworkAccessManager& manager = lanes_[lane];
+        QNetworkReply* reply = request.method == HttpMethod::Post   ? manager.post(network, request.body)
+                               : request.method == HttpMethod::Head ? manager.head(network)
+                                                                    : manager.get(network);
+        if (lane == HttpLane::Downloads) {
+            reply->setReadBufferSize(kReadAheadBytes);
         }
+        readers_.try_emplace(id, reply, std::move(report));
     }
+
+    void acknowledge(Id id) { readers_.at(id).acknowledge(); }
+    void cancel(Id id) { readers_.erase(id); }
+
+private:
+    const QSslConfiguration& tlsFor(const QUrl& url) {
+        std::optional<QSslConfiguration>& tls = isLoopback(url) ? loopbackTls_ : remoteTls_;
+        if (!tls) {
+            tls = tlsTrusting(trustedCertificates_, isLoopback(url));
+        }
+        return *tls;
+    }
+
+    QByteArray trustedCertificates_;
+    std::optional<QSslConfiguration> loopbackTls_;
+    std::optional<QSslConfiguration> remoteTls_;
+    /// Each has connections of its own, at most six to a host.
+    std::map<HttpLane, QNetworkAccessManager> lanes_;
+    std::map<Id, ReplyReader> readers_;
+};
+
+HttpClient::HttpClient() : network_(new Network(Runtime::current().environment().trustedCertificates)) {
+    network_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, network_, &QObject::deleteLater);
+    thread_.start();
 }
 
-void HttpClient::whenReady(const QUrl& url, Lifetime& lifetime, std::function<void()> callback) {
-    const bool loopback = isLoopback(url);
-    Trust& trust = loopback ? loopback_ : remote_;
-    if (trust.tls) {
-        callback();
-        return;
-    }
-    trust.ready.addOnce(lifetime, std::move(callback));
-    if (std::exchange(trust.requested, true)) {
-        return;
-    }
-    const auto becomeReady = [&trust](const QSslConfiguration& tls) {
-        trust.tls = tls;
-        trust.ready.dispatch();
+HttpClient::~HttpClient() {
+    thread_.quit();
+    thread_.wait();
+}
+
+HttpClient::Ticket HttpClient::send(const HttpRequest& request, HttpLane lane, Listener listener) {
+    const Id id = nextId_++;
+    listeners_.emplace(id, std::move(listener));
+    const auto report = [this, id](HttpReport news) {
+        QMetaObject::invokeMethod(&mainThread_, [this, id, news = std::move(news)] { deliver(id, news); });
     };
-    const QByteArray certificates = Runtime::current().environment().trustedCertificates;
-    setUp_.run(
-        lifetime_, [=] { return tlsTrusting(certificates, loopback); }, becomeReady,
-        [becomeReady](const Error&) { becomeReady(QSslConfiguration::defaultConfiguration()); });
+    QMetaObject::invokeMethod(network_, [=, this, network = networkRequestOf(request, lane)] {
+        network_->send(id, request, network, lane, report);
+    });
+    return {nullptr, lifetime_.guard([this, id](void*) { cancel(id); })};
 }
 
-QNetworkReply* HttpClient::send(const HttpRequest& request, HttpLane lane) {
-    QNetworkRequest network = networkRequestOf(request, lane);
-    network.setSslConfiguration((isLoopback(request.url) ? loopback_ : remote_).tls.value());
-    QNetworkAccessManager& manager = lanes_[lane];
-    QNetworkReply* reply = request.method == HttpMethod::Post   ? manager.post(network, request.body)
-                           : request.method == HttpMethod::Head ? manager.head(network)
-                                                                : manager.get(network);
-    if (lane == HttpLane::Downloads) {
-        reply->setReadBufferSize(kReadAheadBytes);
+void HttpClient::deliver(Id id, const HttpReport& report) {
+    const auto found = listeners_.find(id);
+    if (found == listeners_.end()) {
+        return;
     }
-    return reply;
+    if (!report.ending) {
+        QMetaObject::invokeMethod(network_, [this, id] { network_->acknowledge(id); });
+    }
+    // A copy, since it may drop its ticket.
+    guarded([listener = found->second, &report] { listener(report); });
+}
+
+void HttpClient::cancel(Id id) {
+    listeners_.erase(id);
+    QMetaObject::invokeMethod(network_, [this, id] { network_->cancel(id); });
 }
 
 }  // namespace oblanto

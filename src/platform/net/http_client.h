@@ -1,42 +1,44 @@
 #pragma once
 
-#include <QNetworkAccessManager>
-#include <QSslConfiguration>
+#include <QObject>
+#include <QThread>
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 
+#include "platform/net/http_report.h"
 #include "platform/net/http_request.h"
-#include "platform/net/http_stream.h"
-#include "platform/runtime/worker.h"
-#include "platform/signals/signal.h"
+#include "platform/signals/lifetime.h"
 
 namespace oblanto {
 
-/// The run's connections and its trust in certificates, behind every HttpStream.
+/// The run's connections and its trust in certificates, behind every HttpStream. They have a thread of their own,
+/// so the main thread sees neither the slow set-up of TLS nor the single packets.
 class HttpClient {
 public:
+    using Listener = std::function<void(const HttpReport&)>;
+    /// Dropping it cancels the request.
+    using Ticket = std::shared_ptr<void>;
+
+    HttpClient();
     ~HttpClient();
 
-    /// Calls `callback` once a request to `url` can be sent, which may be at once. Before the first one the
-    /// TLS library and the certificates are loaded, on a worker: that takes many frames.
-    void whenReady(const QUrl& url, Lifetime& lifetime, std::function<void()> callback);
-
-    /// The reply belongs to the client, and dies silently with it.
-    [[nodiscard]] QNetworkReply* send(const HttpRequest& request, HttpLane lane);
+    /// `listener` is called on the main thread, while both the ticket and the client exist.
+    [[nodiscard]] Ticket send(const HttpRequest& request, HttpLane lane, Listener listener);
 
 private:
-    struct Trust {
-        bool requested = false;
-        std::optional<QSslConfiguration> tls;
-        Signal<> ready;
-    };
+    class Network;
+    using Id = quint64;
 
-    Trust loopback_;
-    Trust remote_;
-    /// Each has connections of its own, at most six to a host.
-    std::map<HttpLane, QNetworkAccessManager> lanes_;
-    Worker setUp_;
+    void deliver(Id id, const HttpReport& report);
+    void cancel(Id id);
+
+    std::map<Id, Listener> listeners_;
+    Id nextId_ = 0;
+    QObject mainThread_;
+    QThread thread_;
+    /// Lives on `thread_`, and is deleted when that ends.
+    Network* network_;
     Lifetime lifetime_;
 };
 

@@ -12,6 +12,13 @@ namespace oblanto {
 
 enum class HttpMethod { Get, Post, Head };
 
+/// Requests in different lanes never wait for one another's connections.
+enum class HttpLane {
+    Calls,      ///< Short exchanges that the user waits for.
+    Resources,  ///< Pictures and the like, which come by the dozen.
+    Downloads,  ///< Large files.
+};
+
 struct HttpHeader {
     QString name;
     QString value;

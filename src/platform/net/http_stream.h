@@ -4,20 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "platform/net/http_report.h"
 #include "platform/net/http_request.h"
 #include "platform/net/transfer_events.h"
 
 namespace oblanto {
 
-/// Requests in different lanes never wait for one another's connections.
-enum class HttpLane {
-    Calls,      ///< Short exchanges that the user waits for.
-    Resources,  ///< Pictures and the like, which come by the dozen.
-    Downloads,  ///< Large files.
-};
-
 /// One request at a time, whose reply is handed over while it arrives. A listener that takes the bytes on
-/// `progress` never has more than about a megabyte in memory.
+/// `progress` never has more than a few megabytes in memory.
 ///
 /// Any status completes; a body that ends before its announced length is an `ioError`. Destroying the stream
 /// cancels the request.
@@ -42,11 +36,8 @@ public:
 private:
     struct Exchange;
 
-    void send(const HttpRequest& request, HttpLane lane);
-    void announce();
-    void gather();
-    void receive();
-    void finish();
+    void receive(const HttpReport& report);
+    void finish(const HttpReport& report);
     void fail(Signal<const ErrorEvent&>& signal, const QString& text);
     void restartIdleTimer();
 
