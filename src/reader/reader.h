@@ -99,7 +99,9 @@ public:
     PageCell getNearestItem() { return select(indexes().nearestAt(getPosition())); }
 
     [[nodiscard]] bool readingMode() const override;
-    [[nodiscard]] PictureChain loadPreviewInvocation() const override { return previewChain(bundle_); }
+    [[nodiscard]] PictureChain loadPreviewInvocation(QSize shownSize) const override {
+        return previewChain(bundle_, shownSize);
+    }
     [[nodiscard]] PictureChain loadMainImageInvocation() const override { return mainImageChain(bundle_); }
 
     /// Both pass the news on to the current cells.

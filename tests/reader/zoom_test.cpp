@@ -59,6 +59,18 @@ TEST_F(Zoom, APinchFollowsTheFingersBetweenItsLimitsAndLeavesTheStripAlone) {
     EXPECT_EQ(reader().pageContainer().x(), stripX);
 }
 
+TEST_F(Zoom, APreviewHasNoMorePixelsThanAreShownUntilItIsEnlarged) {
+    const publisher::Issue issue = publisher::heavyIssue(1, 1);
+    open(issue);
+    const auto preview = cell(1).adapter().previewImage();
+    EXPECT_EQ(preview->image().size(), picture().size().toSize());
+
+    doubleTap();
+    EXPECT_EQ(preview->image().size(), QImage::fromData(issue.pages[0].preview).size());
+    EXPECT_NEAR(preview->width(), cell(1).itemWidth(), 1e-6);
+    EXPECT_NEAR(preview->height(), cell(1).itemHeight(), 1e-6);
+}
+
 TEST_F(Zoom, APinchThatIsLetGoRunsOn) {
     open(4);
     hand().press({300, 500}, 0);

@@ -8,13 +8,13 @@ namespace {
 
 class Decoding : public Owner {
 public:
-    IPromise<std::shared_ptr<Bitmap>> start(const QByteArray& bytes) {
+    IPromise<std::shared_ptr<Bitmap>> start(const QByteArray& bytes, QSize size) {
         return dispatcher_.rejectIf(bytes.isNull(), "ByteArray argument is null")
             .resolveOn(decoder_.complete(),
                        [](const QImage& image) { return std::make_shared<Bitmap>(image); })
             .rejectOn(decoder_.ioError())
             .whenDone(keepAlive([] {}))
-            .run([&] { decoder_.decode(bytes); });
+            .run([&] { decoder_.decode(bytes, size); });
     }
 
 private:
@@ -25,7 +25,11 @@ private:
 }  // namespace
 
 IPromise<std::shared_ptr<Bitmap>> AsyncLoader::load(const QByteArray& bytes) {
-    return std::make_shared<Decoding>()->start(bytes);
+    return loadReduced(bytes, {});
+}
+
+IPromise<std::shared_ptr<Bitmap>> AsyncLoader::loadReduced(const QByteArray& bytes, QSize size) {
+    return std::make_shared<Decoding>()->start(bytes, size);
 }
 
 }  // namespace oblanto

@@ -49,7 +49,12 @@ public:
         }
     }
 
-    [[nodiscard]] QImage read() {
+    [[nodiscard]] QImage read(QSize reducedSize) {
+        const QSize size = reader_.size();
+        if (!reducedSize.isEmpty() && reducedSize.width() < size.width() &&
+            reducedSize.height() < size.height()) {
+            reader_.setScaledSize(reducedSize);
+        }
         QImage image = reader_.read();
         if (image.isNull()) {
             throw IOError("The picture is damaged: " + reader_.errorString());
@@ -74,10 +79,10 @@ bool isPicture(const QByteArray& bytes) {
     }
 }
 
-void ImageDecoder::decode(QByteArray bytes) {
+void ImageDecoder::decode(QByteArray bytes, QSize reducedSize) {
     cancel();
     runLocal<DecodingWorker>().worker.run(
-        lifetime_, [bytes = std::move(bytes)] { return PictureReader(bytes).read(); },
+        lifetime_, [bytes = std::move(bytes), reducedSize] { return PictureReader(bytes).read(reducedSize); },
         [this](const QImage& image) { complete_.dispatch(image); },
         [this](const Error& error) { ioError_.dispatch({error.message()}); });
 }

@@ -21,7 +21,8 @@ public:
     static constexpr qint64 kMaxPixels = 50'000'000;
 
     /// Ends with one `complete` or one `ioError`, never inside this call. It replaces a decoding in progress.
-    void decode(QByteArray bytes);
+    /// A picture that is wider and higher than a valid `reducedSize` is reduced to just that size.
+    void decode(QByteArray bytes, QSize reducedSize = {});
     void cancel();
 
     [[nodiscard]] Signal<const QImage&>& complete() { return complete_; }

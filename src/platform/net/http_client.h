@@ -12,8 +12,8 @@
 
 namespace oblanto {
 
-/// The run's connections and its trust in certificates, behind every HttpStream. They have a thread of their own,
-/// so the main thread sees neither the slow set-up of TLS nor the single packets.
+/// The run's connections and its trust in certificates, behind every HttpStream. They have a thread of their
+/// own, so the main thread sees neither the slow set-up of TLS nor the single packets.
 class HttpClient {
 public:
     using Listener = std::function<void(const HttpReport&)>;

@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 // Bytes are left to gather: up to this many, for at most this long. It is real time, like the network's.
 constexpr qint64 kGatherBytes = 256 * 1024;
 constexpr auto kGatherTime = 16ms;
-/// Qt passes each packet on from yet another thread. Being woken for every one would halve a download's speed,
-/// so this thread takes a nap and then many at once.
+/// Qt passes each packet on from yet another thread. Being woken for every one would halve a download's
+/// speed, so this thread takes a nap and then many at once.
 constexpr auto kNap = 500us;
 
 int statusOf(const QNetworkReply& reply) {

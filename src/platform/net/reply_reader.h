@@ -9,8 +9,9 @@
 
 namespace oblanto {
 
-/// Turns a reply's many small events into a few reports, on the network's thread. It makes no report while the
-/// last one is unacknowledged, so a busy main thread holds the server back. Destroying it aborts the reply.
+/// Turns a reply's many small events into a few reports, on the network's thread. It makes no report while
+/// the last one is unacknowledged, so a busy main thread holds the server back. Destroying it aborts the
+/// reply.
 class ReplyReader {
 public:
     ReplyReader(QNetworkReply* reply, std::function<void(HttpReport)> report);

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/net/network_change.h"
 #include "platform/runtime/application_descriptor.h"
 #include "platform/runtime/runtime.h"
@@ -41,6 +45,17 @@ void configureQt() {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 
+/// Left to itself, glibc keeps a freed picture in the heap of whichever thread decoded it. A download's
+/// buffers must stay below both limits: fresh pages for each would halve its speed.
+void returnPicturesToSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargePictureBytes = 2'600'000;
+    constexpr int kSpareHeapBytes = 4'000'000;
+    mallopt(M_MMAP_THRESHOLD, kLargePictureBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
+#endif
+}
+
 /// Qt answers a missing display with several lines about plug-ins and an abort.
 void explainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/) {
     if (type == QtFatalMsg) {
@@ -74,6 +89,7 @@ void relayLifecycle(const QObject& context) {
 }  // namespace
 
 Program::Program(QByteArray name) : name_(std::move(name)) {
+    returnPicturesToSystem();
     configureQt();
     QCoreApplication::setApplicationName(name_);
     const QtMessageHandler usualHandler = qInstallMessageHandler(explainMissingDisplay);

@@ -15,7 +15,7 @@ public:
     /// Whether the current pages stand still, and so large that their previews won't do.
     [[nodiscard]] virtual bool readingMode() const = 0;
 
-    [[nodiscard]] virtual PictureChain loadPreviewInvocation() const = 0;
+    [[nodiscard]] virtual PictureChain loadPreviewInvocation(QSize shownSize) const = 0;
     [[nodiscard]] virtual PictureChain loadMainImageInvocation() const = 0;
 };
 

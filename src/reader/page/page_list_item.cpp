@@ -4,6 +4,7 @@
 
 #include "foundation/logging/logger.h"
 #include "foundation/utils/string_utils.h"
+#include "platform/display/geometry.h"
 #include "reader/reader_settings.h"
 #include "toolkit/components/layout/limit.h"
 
@@ -51,7 +52,9 @@ void PageListItem::setVisible(bool visible) {
     if (!visible) {
         unload();
     } else if (state_ == PageState::preload && isRegular() && !naturalSize_.isEmpty()) {
-        load(context_.loadPreviewInvocation(), PageState::loadingPreview, &PageListItem::previewArrived);
+        const QSize shownSize = pixelSizeOf({adapter_->width(), adapter_->height()});
+        load(context_.loadPreviewInvocation(shownSize), PageState::loadingPreview,
+             &PageListItem::previewArrived);
     }
 }
 

@@ -1,31 +1,33 @@
 #include "reader/page/picture_chain.h"
 
 #include "foundation/async/async_loader.h"
+#include "reader/page/fitted_bitmap.h"
 
 namespace oblanto {
 namespace {
 
 using Entry = std::optional<BundleTocItem>;
 
-PictureChain chainOf(const std::shared_ptr<Bundle>& bundle, Entry (Bundle::*entryOf)(int) const) {
+auto fileChain(const std::shared_ptr<Bundle>& bundle, Entry (Bundle::*entryOf)(int) const) {
     return suspended<int>()
         .suspend([bundle, entryOf](int page) { return std::invoke(entryOf, *bundle, page); })
-        .suspend([bundle](const Entry& entry) { return bundle->read(entry); })
-        .suspend(&AsyncLoader::load);
+        .suspend([bundle](const Entry& entry) { return bundle->read(entry); });
 }
 
 }  // namespace
 
 PictureChain thumbnailChain(const std::shared_ptr<Bundle>& bundle) {
-    return chainOf(bundle, &Bundle::getThumbnailTocItem);
+    return fileChain(bundle, &Bundle::getThumbnailTocItem).suspend(&AsyncLoader::load);
 }
 
-PictureChain previewChain(const std::shared_ptr<Bundle>& bundle) {
-    return chainOf(bundle, &Bundle::getPreviewTocItem);
+PictureChain previewChain(const std::shared_ptr<Bundle>& bundle, QSize shownSize) {
+    return fileChain(bundle, &Bundle::getPreviewTocItem).suspend([shownSize](const QByteArray& file) {
+        return FittedBitmap::load(file, shownSize);
+    });
 }
 
 PictureChain mainImageChain(const std::shared_ptr<Bundle>& bundle) {
-    return chainOf(bundle, &Bundle::getContentTocItem);
+    return fileChain(bundle, &Bundle::getContentTocItem).suspend(&AsyncLoader::load);
 }
 
 }  // namespace oblanto

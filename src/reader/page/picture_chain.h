@@ -13,7 +13,8 @@ namespace oblanto {
 using PictureChain = SuspendedInvocation<IPromise<std::shared_ptr<Bitmap>>(int)>;
 
 [[nodiscard]] PictureChain thumbnailChain(const std::shared_ptr<Bundle>& bundle);
-[[nodiscard]] PictureChain previewChain(const std::shared_ptr<Bundle>& bundle);
+/// `shownSize` is the number of pixels that the page has on the screen while it is not zoomed.
+[[nodiscard]] PictureChain previewChain(const std::shared_ptr<Bundle>& bundle, QSize shownSize);
 [[nodiscard]] PictureChain mainImageChain(const std::shared_ptr<Bundle>& bundle);
 
 }  // namespace oblanto

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/display/stage.h"
-#include "toolkit/graphics/bitmap_resource.h"
+#include "platform/display/symbol.h"
 #include "toolkit/graphics/symbols.h"
 
 namespace oblanto {
@@ -19,13 +19,12 @@ public:
 
 private:
     void fillStage() {
-        resource_->setWidth(100_pct);
-        resource_->setHeight(100_pct);
-        resource_->draw();
+        resource_->setWidth(Stage::current().size().width());
+        resource_->setHeight(Stage::current().size().height());
     }
 
-    std::shared_ptr<BitmapResource> resource_ =
-        std::make_shared<BitmapResource>(symbols::ModalOverlayGraphic);
+    /// Not a `BitmapResource`, whose bitmap of the whole stage would be kept for good.
+    std::shared_ptr<SymbolSprite> resource_ = std::make_shared<SymbolSprite>(symbols::ModalOverlayGraphic);
 };
 
 }  // namespace oblanto
