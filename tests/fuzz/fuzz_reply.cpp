@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "core/model/news/news_item.h"
+#include "core/model/search/search_result.h"
 #include "core/service/login/log_in_parser.h"
-#include "core/service/search/search_service.h"
 #include "core/service/sync/inventory_merge.h"
 #include "core/service/sync/sync_reply.h"
 #include "foundation/utils/date_utils.h"
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A refusal is an answer.
     }
     try {
-        for (const SearchResultItem& hit : parseSearchReply(body).matches) {
+        for (const SearchResultItem& hit : SearchResult::parse(XmlElement::parse(body)).matches) {
             std::ignore = DateUtils::formatShortDateString(hit.publishDate);
         }
     } catch (const Error&) {

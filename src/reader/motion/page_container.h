@@ -5,7 +5,7 @@
 
 #include "foundation/interfaces/i_disposable.h"
 #include "platform/display/sprite.h"
-#include "reader/motion/recent_samples.h"
+#include "toolkit/components/containers/recent_samples.h"
 
 namespace oblanto {
 

@@ -7,7 +7,7 @@
 #include "platform/input/gestures/tap_gesture.h"
 #include "platform/input/gestures/transform_gesture.h"
 #include "reader/cells/current_cells.h"
-#include "reader/motion/recent_samples.h"
+#include "toolkit/components/containers/recent_samples.h"
 #include "toolkit/components/layout/layout_definition.h"
 
 namespace oblanto {

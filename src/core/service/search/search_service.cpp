@@ -10,7 +10,8 @@ namespace {
 
 IPromise<SearchResult> resultOf(const QByteArray& body) {
     try {
-        return Promise::resolved(parseSearchReply(body));
+        return Promise::resolved(body.trimmed().isEmpty() ? SearchResult()
+                                                          : SearchResult::parse(XmlElement::parse(body)));
     } catch (const Error&) {
         return Promise::rejected<SearchResult>(SearchError::INVOCATION);
     }
@@ -36,10 +37,6 @@ IPromise<SearchResult> SearchService::query(const QString& phrase, int page) {
         .rejectAfter(config.searchTimeout, timedOut)
         .run([&] { loader_.load(BackendRequest::post(config.searchServiceUri, body)); })
         .pipeInto([](const QByteArray& reply) { return resultOf(reply); });
-}
-
-SearchResult parseSearchReply(const QByteArray& body) {
-    return body.trimmed().isEmpty() ? SearchResult() : SearchResult::parse(XmlElement::parse(body));
 }
 
 }  // namespace oblanto

@@ -30,7 +30,4 @@ private:
     DeferredDispatcher<QByteArray> reply_;
 };
 
-/// An empty body is a result without hits. Throws an Error for any other that cannot be read.
-[[nodiscard]] SearchResult parseSearchReply(const QByteArray& body);
-
 }  // namespace oblanto

@@ -97,7 +97,7 @@ void ScrollContainer::expandToPendingSize() {
 void ScrollContainer::beginDrag(QPointF pointer) {
     pointer_ = pointer;
     velocity_ = {};
-    earlierVelocities_ = {};
+    fingerMoves_.reset();
     target_.reset();
     virtualizedAt_ = contentPosition();
     dragEnd_ = TouchInput::current().released().add(lifetime_, [this](const Finger& finger) {
@@ -109,7 +109,7 @@ void ScrollContainer::beginDrag(QPointF pointer) {
 }
 
 void ScrollContainer::endDrag() {
-    velocity_ = (velocity_ + earlierVelocities_[0] + earlierVelocities_[1]) / 3;
+    velocity_ = fingerMoves_.mean();
     dragEnd_.disconnect();
 }
 
@@ -138,8 +138,8 @@ void ScrollContainer::runFrame() {
 
 void ScrollContainer::followPointer() {
     const QPointF pointer = Stage::current().pointerPosition();
-    earlierVelocities_ = {velocity_, earlierVelocities_[0]};
     velocity_ = pointer - std::exchange(pointer_, pointer);
+    fingerMoves_.push(velocity_);
 }
 
 void ScrollContainer::coast() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 
 #include "toolkit/components/containers/container.h"
 #include "toolkit/components/containers/i_scroll_container.h"
+#include "toolkit/components/containers/recent_samples.h"
 
 namespace oblanto {
 
@@ -68,8 +68,8 @@ private:
     /// The child that is being sought.
     std::optional<int> target_;
     QPointF velocity_;
-    /// While a finger is down: the velocities of the two frames before this one, and where the finger was.
-    std::array<QPointF, 2> earlierVelocities_;
+    /// While a finger is down: how it has moved, and where it was.
+    RecentSamples<QPointF> fingerMoves_{QPointF()};
     QPointF pointer_;
     ScopedConnection dragEnd_;
     ScopedConnection frames_;
