@@ -72,6 +72,25 @@ TEST_F(DateWheelTest, TurnsEndlesslyAndKeepsToTheCalendar) {
     }
 }
 
+TEST_F(DateWheelTest, ComesToRestOnTheRowNearestTheSelectionLine) {
+    // Pixels of the wheel that the finger moves up, and the rows by which the day moves on.
+    const struct {
+        double pull;
+        int rows;
+    } cases[] = {{8, 0}, {-8, 0}, {10, 1}, {-10, -1}, {26, 1}, {-26, -1}, {28, 2}, {-28, -2}};
+    for (const auto& each : cases) {
+        for (const double scale : {1, 2}) {
+            show({2014, 1, 15});
+            scroller->setScale(scale);
+            pull(Day, each.pull * scale);
+            hand().lift();
+            runFrames(2);
+            EXPECT_EQ(scroller->getDate().date(), QDate(2014, 1, 15 + each.rows))
+                << each.pull << " pixels at " << scale;
+        }
+    }
+}
+
 TEST_F(DateWheelTest, AWholeTurnLooksLikeNone) {
     show({2014, 1, 1});
     for (const Wheel which : {Month, Year}) {

@@ -14,8 +14,6 @@ namespace {
 
 /// Where the middle of the chosen row rests.
 constexpr double kSelectionLine = 27;
-/// A snap chooses the last row whose middle is above this line.
-constexpr double kSnapLine = 34;
 /// In pixels per frame.
 constexpr double kRestingSpeed = 0.5;
 
@@ -115,8 +113,11 @@ void Turbine::glide() {
 
 void Turbine::snap() {
     if (period_ > 0) {
+        // The row whose middle is nearest the selection line: the last one whose middle lies above the
+        // line half a row lower.
+        const double snapLine = kSelectionLine + rowPitch() / 2;
         currentIndex_ =
-            static_cast<int>((kSnapLine - container_->y()) / rowPitch()) % static_cast<int>(values_.size());
+            static_cast<int>((snapLine - container_->y()) / rowPitch()) % static_cast<int>(values_.size());
         showCurrentValue();
     }
     change_.dispatch();
