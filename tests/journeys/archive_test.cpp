@@ -5,6 +5,7 @@
 #include "journeys/journey_test.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/stage.h"
+#include "platform/runtime/clock.h"
 #include "screens/view/archive/date_wheel/date_scroller.h"
 #include "screens/view/archive/delete_view.h"
 #include "screens/view/archive/filter_view.h"
@@ -108,6 +109,27 @@ TEST_F(ArchiveJourney, TheWheelsFilterByWholeDays) {
     press(symbols::ButtonFilterGraphic);
     EXPECT_THAT(app.all<FilterView>(), IsEmpty());
     EXPECT_THAT(listed(), ElementsAre(5, 4, 3, 2, 1));
+}
+
+TEST_F(ArchiveJourney, TheFilterOffersTheArchivesYearsWhateverIsListed) {
+    openArchive(2);
+    // The test issues are from 2012.
+    QStringList years;
+    for (int year = 2011; year <= runClock().now().date().year() + 1; ++year) {
+        years.append(QString::number(year));
+    }
+    // The delete panel lists only downloaded issues, of which there are none.
+    for (const std::vector<Symbol>& presses : {std::vector{symbols::ButtonFilterGraphic},
+                                               {symbols::ButtonTrashGraphic, symbols::ButtonFilterGraphic}}) {
+        for (const Symbol each : presses) {
+            press(each);
+        }
+        const auto wheels = app.all<Turbine>();
+        ASSERT_EQ(wheels.size(), 6);
+        EXPECT_EQ(wheels.at(2)->values(), years) << presses.size();
+        EXPECT_EQ(wheels.at(5)->values(), years) << presses.size();
+        press(symbols::ButtonFilterGraphic);
+    }
 }
 
 TEST_F(ArchiveJourney, AFilterForDownloadedIssuesOutlastsARefresh) {

@@ -1,5 +1,7 @@
 #include "screens/view/archive/filter_view.h"
 
+#include <algorithm>
+
 #include "core/app/resources.h"
 #include "platform/runtime/clock.h"
 #include "screens/view/archive/date_wheel/date_scroller.h"
@@ -20,12 +22,13 @@ std::shared_ptr<DisplayObject> labelled(DictionaryKey label, const std::shared_p
 
 }  // namespace
 
-FilterView::FilterView(Callback onFilter, std::optional<QDate> earliest) {
+FilterView::FilterView(Callback onFilter, std::optional<QDate> earliest, std::optional<QDate> oldest) {
     const QDate today = runClock().now().toLocalTime().date();
     const QDate first = earliest.value_or(today);
+    const QDate yearsFrom = std::min(first, oldest.value_or(first)).addYears(-1);
     // Either end of the range can be put in any of the archive's years.
     const auto wheelsAt = [&](QDate date) {
-        return std::make_shared<DateScroller>(date, first.addYears(-1), today.addYears(1));
+        return std::make_shared<DateScroller>(date, yearsFrom, today.addYears(1));
     };
     const auto start = wheelsAt(first);
     const auto end = wheelsAt(today);

@@ -81,6 +81,7 @@ void InventoryViewXovel::showItems() {
                                                             vm_->refresh()));
     }
     earliestDate_ = earliest.toLocalTime().date();
+    oldestDate_ = std::min(oldestDate_.value_or(*earliestDate_), *earliestDate_);
     gridArea_->setVirtualChildren(cells);
     grid_->setItems(std::move(cells));
     requestRender();
@@ -111,7 +112,7 @@ void InventoryViewXovel::toggleFilter() {
     const auto filter = [this](const QDateTime& start, const QDateTime& end, bool downloadedOnly) {
         vm_->loadList(false, start, end.date().endOfDay(), downloadedOnly);
     };
-    showPanel(std::make_shared<FilterView>(whileAlive(filter), earliestDate_));
+    showPanel(std::make_shared<FilterView>(whileAlive(filter), earliestDate_, oldestDate_));
 }
 
 void InventoryViewXovel::toggleDelete() {

@@ -37,8 +37,11 @@ private:
     std::shared_ptr<IInventoryViewModel> vm_;
     Injector& injector_;
     const double coverHeight_;
-    /// That of the oldest issue in the list.
+    /// That of the oldest issue in the list, where the filter starts.
     std::optional<QDate> earliestDate_;
+    /// That of the oldest issue in any list so far. The first list is the whole archive, so the filter's
+    /// years reach back to it whatever a later list leaves out.
+    std::optional<QDate> oldestDate_;
     std::shared_ptr<PanelSlot> slot_ = std::make_shared<PanelSlot>();
     std::shared_ptr<HContainer> grid_;
     std::shared_ptr<ScrollContainer> gridArea_;
