@@ -132,6 +132,19 @@ TEST_F(ArchiveJourney, TheFilterOffersTheArchivesYearsWhateverIsListed) {
     }
 }
 
+TEST_F(ArchiveJourney, TheTopSlotHoldsTheOpenPanelAndNothingElse) {
+    openArchive(1);
+    const auto slot = app.the<PanelSlot>();
+    const auto held = [&] { return std::vector(slot->children().begin(), slot->children().end()); };
+    EXPECT_THAT(held(), IsEmpty());
+    for (const Symbol panelButton : {symbols::ButtonFilterGraphic, symbols::ButtonTrashGraphic}) {
+        press(panelButton);
+        EXPECT_THAT(held(), ElementsAre(slot->panel()));
+        press(panelButton);
+        EXPECT_THAT(held(), IsEmpty());
+    }
+}
+
 TEST_F(ArchiveJourney, AFilterForDownloadedIssuesOutlastsARefresh) {
     openArchive();
     download(3);

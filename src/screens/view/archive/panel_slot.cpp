@@ -11,9 +11,6 @@
 namespace oblanto {
 namespace {
 
-// Shares of the slot.
-constexpr double kLogoWidth = 0.34;
-constexpr double kLogoHeight = 0.5;
 constexpr Length kSideMargin = 1_mm;
 
 }  // namespace
@@ -22,17 +19,11 @@ int PanelSlot::slotHeight() {
     return Interval{17_mm, 40_mm}.pixels();
 }
 
-PanelSlot::PanelSlot() {
-    addChild(logo_);
-}
-
 void PanelSlot::setPanel(std::shared_ptr<Container> panel) {
     removeChildren();
     disposeIfPossible(std::exchange(panel_, std::move(panel)).get());
     if (panel_) {
         addChild(panel_);
-    } else {
-        addChild(logo_);
     }
 }
 
@@ -45,12 +36,9 @@ void PanelSlot::fitStage() {
         // The offline badge must not cover the panel's corner.
         const double needed = panel_->height() + 2 * NetworkStateDisplay::current()->height();
         size.setHeight(std::max(size.height(), std::floor(needed)));
-    } else {
-        logo_->fitInto({size.width() * kLogoWidth, size.height() * kLogoHeight});
+        panel_->setPosition(
+            QPointF((size.width() - panel_->width()) / 2, (size.height() - panel_->height()) / 2).toPoint());
     }
-    const auto content = childAt(0);
-    content->setPosition(
-        QPointF((size.width() - content->width()) / 2, (size.height() - content->height()) / 2).toPoint());
     drawing().clear();
     drawing().fillRect({{0, 0}, size}, Qt::transparent);
 }

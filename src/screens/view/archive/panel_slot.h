@@ -2,18 +2,15 @@
 
 #include <memory>
 
-#include "screens/view/components/logo.h"
 #include "toolkit/components/containers/container.h"
 
 namespace oblanto {
 
-/// The band above the archive's grid. It centres the open panel, or the masthead while there is none.
+/// The band above the archive's grid. It centres the open panel, and is empty while there is none.
 class PanelSlot : public Sprite {
 public:
     /// In pixels, by the screen's size. The slot is higher only while a panel needs it.
     [[nodiscard]] static int slotHeight();
-
-    PanelSlot();
 
     /// May be null. The panel that it replaces is disposed.
     [[nodiscard]] const std::shared_ptr<Container>& panel() const { return panel_; }
@@ -23,7 +20,6 @@ public:
     void fitStage();
 
 private:
-    std::shared_ptr<Logo> logo_ = std::make_shared<Logo>();
     std::shared_ptr<Container> panel_;
 };
 
