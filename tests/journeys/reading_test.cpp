@@ -166,6 +166,27 @@ TEST_F(Reading, ThumbnailsCentreOnThePageLoadAsTheyScrollInAndTurnToTheOneThatIs
     EXPECT_EQ(logText().count("failed to load image"), 1);
 }
 
+TEST_F(Reading, AThumbnailShowsThePageToWhichItLeadsWhereverThePagesIndexesStart) {
+    publisher::Issue issue = publisher::testIssue(1, 8);
+    issue.firstPageIndex = 2;
+    read(issue);
+    swipeForward();
+    openThumbnails();
+    const QImage screen = hand().screenshot();
+    for (const int index : {0, 1, 2, 3}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(thumbnail(index));
+        // Off the page number in the middle.
+        const QRectF place = thumbnail(index)->boundsIn(Stage::current());
+        const QColor shown = screen.pixelColor((place.topLeft() + QPointF(10, 10)).toPoint());
+        EXPECT_LT(std::abs(shown.hue() - publisher::testPageColor(index).hue()), 5);
+    }
+    hand().tap(thumbnail(3));
+    awaitRestingScreen(segments::kReader);
+    EXPECT_THAT(shownPages(), ElementsAre(4));
+    EXPECT_FALSE(logText().contains("failed"));
+}
+
 TEST_F(Reading, TapsOutsideTheThumbnailsCloseOnlyThePanelWhichFollowsATurn) {
     read();
     openThumbnails();

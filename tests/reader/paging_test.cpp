@@ -53,6 +53,22 @@ TEST_F(Paging, TheStripFollowsTheFingerAndOnlySpeedOrHalfAPageTurnsIt) {
     EXPECT_EQ(mainIndex(), 3);
 }
 
+TEST_F(Paging, ADragFollowsItsOwnFingerToItsEndWhateverAnotherFingerDoes) {
+    open(6);
+    const double start = reader().pageContainer().x();
+    hand().press({600, 500}, 0);
+    hand().slideTo({550, 500}, 5, 0);
+    hand().press({200, 300}, 1);
+    runFrames(2);
+    hand().lift(1);
+    runFrames(2);
+    hand().slideTo({150, 500}, 25, 0);
+    EXPECT_NEAR(reader().pageContainer().x(), start - 450, 20);
+    hand().lift(0);
+    rest();
+    EXPECT_EQ(mainIndex(), 2);
+}
+
 TEST_F(Paging, FacingPagesMeetAtTheSpineOnEveryDevice) {
     for (const auto model : {sim::DeviceModel::Phone, sim::DeviceModel::Tablet, sim::DeviceModel::TabletHd}) {
         close();

@@ -86,6 +86,7 @@ TEST_F(Zoom, APinchThatIsLetGoRunsOn) {
 TEST_F(Zoom, AZoomedPagePansToItsEdgeAndTurnsOnlyWhenPulledHalfAway) {
     open(4);
     swipeForward();
+    const QRectF whole = picture();
     doubleTap();
     hand().swipe({400, 500}, {500, 500});
     rest();
@@ -93,7 +94,7 @@ TEST_F(Zoom, AZoomedPagePansToItsEdgeAndTurnsOnlyWhenPulledHalfAway) {
     hand().swipe({200, 100}, {600, 900});
     rest();
     EXPECT_EQ(mainIndex(), 2);
-    EXPECT_EQ(cell(2).boundsIn(Stage::current()).topLeft(), QPointF(0, 0));
+    EXPECT_EQ(picture().topLeft(), whole.topLeft()) << "at its corner, with the rim that it has unzoomed";
 
     drag(at(0.2, 0.5), at(0.8, 0.5));
     EXPECT_EQ(mainIndex(), 1);
@@ -114,6 +115,26 @@ TEST_F(Zoom, TheBlankRimStaysOutOfViewAndNoPartOfThePageOutOfReach) {
     doubleTap();
     drag(at(0.3, 0.5), at(0.6, 0.5));
     EXPECT_GE(picture().left(), 0) << "the rim of the earlier zoom must not count";
+}
+
+TEST_F(Zoom, AZoomedPagePansNoFurtherAboveOrBelowThanItsUnzoomedRim) {
+    for (const auto model : {sim::DeviceModel::Tablet, sim::DeviceModel::Phone}) {
+        for (const bool pinched : {true, false}) {
+            SCOPED_TRACE(pinched ? "pinch" : "double tap");
+            close();
+            restartAs(model);
+            open(4);
+            const QRectF whole = picture();
+            ASSERT_GT(whole.top(), 10);
+            pinched ? pinch(200, 400) : doubleTap();
+            drag(at(0.5, 0.1), at(0.5, 0.9));
+            EXPECT_NEAR(picture().top(), whole.top(), 1);
+            for (int drags = 0; drags < 4; ++drags) {
+                drag(at(0.5, 0.9), at(0.5, 0.1));
+            }
+            EXPECT_NEAR(picture().bottom(), whole.bottom(), 1);
+        }
+    }
 }
 
 TEST_F(Zoom, TheFullPictureShowsOnlyWhileAZoomedPageStandsStill) {

@@ -25,7 +25,12 @@ PageContainer::PageContainer(Reader& reader) : reader_(reader) {
             finger_->position = finger.position;
         }
     });
-    TouchInput::current().released().add(lifetime_, [this] { onTouchEnd(); });
+    // Only the finger that the drag follows ends it; one that joined it for a moment belongs to the pinch.
+    TouchInput::current().released().add(lifetime_, [this](const Finger& finger) {
+        if (finger_ && finger_->id == finger.id) {
+            onTouchEnd();
+        }
+    });
 }
 
 void PageContainer::setMoving(bool moving) {
@@ -61,10 +66,8 @@ void PageContainer::onTouchBegin(const TouchEvent& event) {
 }
 
 void PageContainer::onTouchEnd() {
-    if (tracking()) {
-        finger_.reset();
-        velocity_.latest() = velocity_.mean();
-    }
+    finger_.reset();
+    velocity_.latest() = velocity_.mean();
 }
 
 void PageContainer::onEnterFrame() {

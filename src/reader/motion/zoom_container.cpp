@@ -167,13 +167,16 @@ void ZoomContainer::onDoubleTap() {
     setZooming(true);
     if (zoomed()) {
         scale(0);
-        // The margins of the old zoom would fence off part of the page in the next one.
-        updateMargins();
-        enforceBoundaries();
-        relocate();
     } else {
         const bool phone = Platform::getDeviceType() == Platform::PHONE;
         scale(phone ? ReaderSettings::doubleTapZoomPhone : ReaderSettings::doubleTapZoomTablet);
+    }
+    // As after a frame of a pinch: the margins of the old zoom would fence off part of the page in the new
+    // one, or let more of its rim into view than the unzoomed page shows.
+    updateMargins();
+    enforceBoundaries();
+    if (!zoomed()) {
+        relocate();
     }
     setZooming(false);
 }

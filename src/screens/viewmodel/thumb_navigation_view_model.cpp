@@ -12,8 +12,8 @@ void ThumbNavigationViewModel::initialize(std::shared_ptr<Bundle> bundle, int pa
     initialPage_ = page;
     readerViewModel_ = std::move(readerViewModel);
     Thumbnails thumbnails;
-    for (int index = 0; index < bundle_->numPages(); ++index) {
-        thumbnails.push_back(std::make_shared<PublicationPageThumbnail>(index, sharedOf(this)));
+    for (int index = 0; const int pageIndex : bundle_->pageIndexes()) {
+        thumbnails.push_back(std::make_shared<PublicationPageThumbnail>(index++, pageIndex, sharedOf(this)));
     }
     propertyChange_.set(kThumbnails, thumbnails_, std::move(thumbnails));
 }

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] const std::shared_ptr<Bundle>& bundle() const { return bundle_; }
     [[nodiscard]] const Thumbnails& thumbnails() const { return thumbnails_; }
     [[nodiscard]] PropertyChange& propertyChange() { return propertyChange_; }
+    /// Released with the `index` of a page, the key of its pictures.
     [[nodiscard]] PictureChain loadInvocation() const { return thumbnailChain(bundle_); }
 
     /// The page that the reader shows at this moment.

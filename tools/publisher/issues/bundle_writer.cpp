@@ -56,7 +56,7 @@ QByteArray pagesDocument(const char* root, const Issue& issue,
                          void (*writePage)(XmlWriter&, int, const Page&)) {
     XmlWriter xml;
     xml.element(root, {}, [&] {
-        for (int index = 0; const Page& page : issue.pages) {
+        for (int index = issue.firstPageIndex; const Page& page : issue.pages) {
             writePage(xml, index++, page);
         }
     });
@@ -100,7 +100,7 @@ std::vector<BundleEntry> bundleEntries(const Issue& issue) {
     std::vector<BundleEntry> entries{{"content.xml", pagesDocument("content", issue, writeContentPage)},
                                      {"search.xml", pagesDocument("search", issue, writeSearchPage)},
                                      {"metadata.xml", metadata(issue)}};
-    for (int index = 0; const Page& page : issue.pages) {
+    for (int index = issue.firstPageIndex; const Page& page : issue.pages) {
         entries.push_back({pictureName(index, "full"), page.full});
         entries.push_back({pictureName(index, "preview"), page.preview});
         entries.push_back({pictureName(index, "thumbnail"), page.thumbnail});

@@ -39,6 +39,9 @@ struct Issue {
     QByteArray largeCover;
     QByteArray smallCover;
     std::vector<Page> pages;
+    /// The `index` of the first page in the bundle, which the others count on from. Nothing asks that it be
+    /// 0.
+    int firstPageIndex = 0;
     /// What a download sends; if absent, a bundle of the fields above. If empty, the issue is listed but
     /// cannot be downloaded.
     std::optional<Body> bundle;

@@ -162,7 +162,27 @@ void Tour::read() {
     show("zoomed");
     hand_.pinch(at(0.5, 0.5), 240, 60);
     app_.awaitRest();
-    turnPage("third-page");
+
+    hand_.doubleTap(at(0.5, 0.3));
+    app_.awaitRest();
+    // As far down as it goes, so that the rim above the page shows.
+    hand_.drag(at(0.5, 0.2), at(0.5, 0.9));
+    app_.awaitRest();
+    show("double-tap-zoomed");
+    hand_.doubleTap(at(0.5, 0.5));
+    app_.awaitRest();
+
+    // A second finger that rests on the page for a moment leaves the drag going, and only the rest of the
+    // drag turns the page.
+    hand_.press(at(0.8, 0.5));
+    hand_.slideTo(at(0.75, 0.5), 5);
+    hand_.press(at(0.3, 0.7), 1);
+    device_.advance(300ms);
+    hand_.lift(1);
+    hand_.slideTo(at(0.2, 0.5), 5);
+    hand_.lift();
+    app_.awaitRest();
+    show("third-page");
 
     if (options_.landscape) {
         app_.press(symbols::ButtonSinglePageGraphic);

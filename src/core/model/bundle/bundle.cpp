@@ -16,8 +16,8 @@ Bundle::Bundle(const ReadBundleDataRunnable& data)
         toc_.push_back(BundleTocItem::parse(node));
     }
     for (const XmlElement& page : content_.children("page")) {
-        ++numPages_;
         const int index = NumberUtils::toInt32(page.attribute("index"));
+        pageIndexes_.push_back(index);
         if (page.hasAttribute("index") && !pages_.contains(index)) {
             pages_.insert(index, page);
         }
@@ -46,7 +46,7 @@ IPromise<QByteArray> Bundle::read(const std::optional<BundleTocItem>& item) {
 void Bundle::dispose() {
     content_ = {};
     pages_.clear();
-    numPages_ = 0;
+    pageIndexes_.clear();
     toc_.clear();
     reader_.dispose();
 }

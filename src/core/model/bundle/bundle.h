@@ -32,7 +32,9 @@ public:
     [[nodiscard]] const std::vector<BundleTocItem>& toc() const { return toc_; }
     [[nodiscard]] const QString& file() const { return file_; }
     [[nodiscard]] qint64 basePosition() const { return basePosition_; }
-    [[nodiscard]] int numPages() const { return numPages_; }
+    [[nodiscard]] int numPages() const { return static_cast<int>(pageIndexes_.size()); }
+    /// The `index` of each page, in reading order: the key of its pictures, which need not count from 0.
+    [[nodiscard]] const std::vector<int>& pageIndexes() const { return pageIndexes_; }
 
     /// The entries of a page's full picture, preview and thumbnail; absent if the page or the entry is.
     [[nodiscard]] std::optional<BundleTocItem> getContentTocItem(int page) const;
@@ -56,7 +58,7 @@ private:
     QString key_;
     XmlElement content_;
     QHash<int, XmlElement> pages_;
-    int numPages_ = 0;
+    std::vector<int> pageIndexes_;
     std::vector<BundleTocItem> toc_;
     BundleReader reader_;
 };

@@ -26,8 +26,9 @@ QSizeF sizeWithin(int room) {
 
 }  // namespace
 
-PublicationPageThumbnail::PublicationPageThumbnail(int index, std::weak_ptr<ThumbNavigationViewModel> context)
-    : index_(index), context_(std::move(context)) {
+PublicationPageThumbnail::PublicationPageThumbnail(int index, int pageIndex,
+                                                   std::weak_ptr<ThumbNavigationViewModel> context)
+    : index_(index), pageIndex_(pageIndex), context_(std::move(context)) {
     watchTaps(*this, lifetime_, {.slack = 2.5_mm}, [this] { onTap(); });
     Sprite::setVisible(false);
 }
@@ -94,7 +95,7 @@ void PublicationPageThumbnail::load() {
     } else if (const auto context = context_.lock()) {
         state_ = State::loading;
         context->loadInvocation()
-            .release(index_)
+            .release(pageIndex_)
             .promise()
             .fullfills(whileAlive([this](const std::shared_ptr<Bitmap>& image) { loaded(image); }))
             .fails(whileAlive([this] { state_ = State::failed; }))

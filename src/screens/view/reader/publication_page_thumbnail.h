@@ -18,7 +18,8 @@ class PublicationPageThumbnail : public Sprite, public IDrawable, public IDispos
 public:
     enum class State { preload = 0, loading = 1, loaded = 2, failed = 4, disposed = 16 };
 
-    PublicationPageThumbnail(int index, std::weak_ptr<ThumbNavigationViewModel> context);
+    /// `index` is the page's place in the issue, counted from 0, and `pageIndex` the key of its pictures.
+    PublicationPageThumbnail(int index, int pageIndex, std::weak_ptr<ThumbNavigationViewModel> context);
 
     [[nodiscard]] int index() const { return index_; }
     [[nodiscard]] State state() const { return state_; }
@@ -47,6 +48,7 @@ private:
     void drawPlaceholder(int room);
 
     int index_;
+    int pageIndex_;
     std::weak_ptr<ThumbNavigationViewModel> context_;
     State state_ = State::preload;
     std::shared_ptr<Bitmap> image_;
