@@ -1,6 +1,7 @@
 #include "core/modal/i_modal_resolver.h"
 #include "journeys/journey_test.h"
 #include "platform/display/stage.h"
+#include "screens/view/components/bottom_bar.h"
 #include "screens/view/news/news_list_item.h"
 #include "simulator/device/monitor.h"
 #include "support/web_engine.h"
@@ -113,6 +114,25 @@ TEST_F(NewsJourney, AnItemWithoutArticleOrSafeLinkOpensNothingAndBackLoadsTheLis
     app.awaitScreen(segments::kNewsDetails);
     app.press(symbols::ButtonOpenBrowserGraphic);
     EXPECT_THAT(launchedUrls(), ElementsAre(kLink));
+}
+
+TEST_F(NewsJourney, TheArticleKeepsItsMarginsAtEveryStageSize) {
+    openList();
+    tapItem(0);
+    awaitRestingScreen(segments::kNewsDetails);
+    const auto browser = app.the<WebBrowser>();
+    const auto page = browser->childAt(0);
+    const int margin = Units::mmToPx(2_mm);
+    for (const QSize size : {QSize(768, 1024), QSize(768, 900), QSize(1024, 768), QSize(1024, 700)}) {
+        SCOPED_TRACE(qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+        Stage::current().setSize(size);
+        app.awaitRest();
+        advance(33ms);
+        const QRect expected(margin, margin, size.width() - 2 * margin,
+                             size.height() - BottomBar::barHeight() - 2 * margin);
+        EXPECT_EQ(browser->boundsIn(Stage::current()), QRectF(expected));
+        EXPECT_EQ(page->bounds().size().toSize(), expected.size());
+    }
 }
 
 TEST_F(NewsJourney, TheArticleIsStyledKeepsItsPlaceAndStaysBeneathADialog) {

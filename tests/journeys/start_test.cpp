@@ -110,6 +110,19 @@ TEST_F(StartJourney, ADragOfTheStripOpensNothingAndAStillScreenRunsNoFrames) {
     EXPECT_EQ(FrameLoop::current().frameCount(), frames);
 }
 
+TEST_F(StartJourney, AShortStripStartsAtTheLeftOfItsBandEitherWayUp) {
+    launchAndLogIn();
+    for (int turn = 0; turn < 2; ++turn) {
+        const Stage& stage = Stage::current();
+        SCOPED_TRACE(stage.stageWidth());
+        const auto cells = app.all<TopTenItem>();
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_EQ(cells.at(0)->boundsIn(stage).left(), 10);
+        hand().rotate();
+        app.awaitRest();
+    }
+}
+
 TEST_F(StartJourney, ADownloadCanBeCancelledAndRestartedAndThenOpensTheIssue) {
     startStalledDownload();
     app.await("progress", [&] { return app.the<LoadBar>()->progress() > 0.01; });

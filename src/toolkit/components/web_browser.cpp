@@ -37,9 +37,13 @@ void WebBrowser::draw(bool force) {
     }
     const QRectF area(0, 0, width(), height());
     PlaceHolder::draw(force);
+    // A size without area leaves the page where and as large as it was.
+    if (area.isEmpty()) {
+        return;
+    }
     // Until it has followed, a larger page must neither show beyond the new size nor count in it.
     setScrollRect(area);
-    if (webView_ && !area.isEmpty()) {
+    if (webView_) {
         after(kViewPortDelay, lifetime_, [this] { webView_->resize(bounds().size().toSize()); });
     }
 }

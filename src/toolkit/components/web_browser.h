@@ -28,7 +28,7 @@ public:
     /// The address of each change of location that the page started, all of which are cancelled.
     [[nodiscard]] Signal<const QString&>& navigation() { return navigation_; }
 
-    /// The page follows a new size a moment later.
+    /// The page follows a new size a moment later. A size without area leaves it as it was.
     void draw(bool force = false) override;
     void dispose() override;
 

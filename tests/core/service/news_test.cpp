@@ -85,5 +85,15 @@ TEST_F(NewsServiceTest, TellsAnErrorFromATimeOut) {
     EXPECT_EQ(stalled.fault().value().find<FailedInvocationResult>()->status, InvocationStatus::TIMEOUT);
 }
 
+TEST_F(NewsServiceTest, ACertificateOrTlsFailureIsAnErrorAtOnce) {
+    const publisher::HttpsServer stranger;
+    for (const QString& address : {stranger.url("news/list"), QString("http://localhost:9/")}) {
+        server().serve(route::kNews, Reply::redirect(address));
+        const auto loaded = service->load();
+        ASSERT_TRUE(waitUntil([&] { return !loaded.pending(); })) << qPrintable(address);
+        EXPECT_EQ(loaded.fault().value().find<FailedInvocationResult>()->status, InvocationStatus::ERROR);
+    }
+}
+
 }  // namespace
 }  // namespace oblanto

@@ -34,6 +34,18 @@ TEST_F(WebBrowserTest, ThePageFollowsEachSizeAMomentLaterAndNeverCountsInIt) {
     EXPECT_EQ(page->bounds().size(), QSizeF(200, 100));
 }
 
+TEST_F(WebBrowserTest, ADrawWithoutWidthOrHeightLeavesThePageWhereItWas) {
+    for (const QSize empty : {QSize(0, 100), QSize(150, 0), QSize(0, 0)}) {
+        SCOPED_TRACE(empty.width());
+        drawAt(200, 100);
+        advance(33ms);
+        drawAt(empty.width(), empty.height());
+        advance(1s);
+        EXPECT_EQ(page->bounds().size(), QSizeF(200, 100));
+        EXPECT_EQ(browser->scrollRect(), QRectF(0, 0, 200, 100)) << "The page would be clipped away";
+    }
+}
+
 TEST_F(WebBrowserTest, IgnoresAnAbsentPageAndShowsNoMoreOnceRemoved) {
     browser->setHtml("<p>a");
     browser->setHtml(std::nullopt);

@@ -245,6 +245,10 @@ void Tour::startOffline() {
     app_.awaitScreen(segments::kStart);
     app_.awaitRest();
     show("offline");
+
+    app_.press(symbols::ButtonNewsGraphic);
+    app_.awaitDialog<NoticeViewXovel>();
+    show("news-failed");
 }
 
 void Tour::show(const QString& step, const QImage& picture) {

@@ -10,9 +10,11 @@ namespace oblanto {
 
 IPromise<NewsResult> NewsService::load() {
     const AppConfig& config = AppConfig::current();
+    const auto failed = [] { return FailedInvocationResult(InvocationStatus::ERROR); };
     Call& call = calls_.emplace_back();
     call.reply.resolveOn(call.loader.complete(), [&call] { return call.loader.data(); })
-        .rejectOn(call.loader.ioError(), [] { return FailedInvocationResult(InvocationStatus::ERROR); })
+        .rejectOn(call.loader.ioError(), failed)
+        .rejectOn(call.loader.securityError(), failed)
         .rejectAfter(config.invocationTimeout,
                      [] { return FailedInvocationResult(InvocationStatus::TIMEOUT); })
         .run([&] { call.loader.load(BackendRequest::get(config.newsServiceUri)); })

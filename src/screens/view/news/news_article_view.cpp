@@ -29,8 +29,9 @@ void NewsArticleView::initialize(const NewsItem& item) {
 
 void NewsArticleView::startLayout() {
     setSize(100_pct, 100_pct);
-    browser_->setSize(100_pct,
-                      static_cast<int>(height()) - BottomBar::barHeight() - 2 * Units::mmToPx(kMargin));
+    // Its width is the column's less the margins. One of its own would stay pending when the column's
+    // width is the same as before, and cover the margins.
+    browser_->setHeight(static_cast<int>(height()) - BottomBar::barHeight() - 2 * Units::mmToPx(kMargin));
     bar_->fitStage();
     draw();
 }

@@ -33,7 +33,10 @@ StartViewXovel::StartViewXovel(std::shared_ptr<IStartViewModel> vm, Injector& in
       injector_(injector),
       top_(boxOf(logo_, {.bottom = 2_mm})),
       strip_(rowOf(DisplayObjects(), {kCellMargin, 0, kCellMargin, 0})),
-      middle_(std::make_shared<ScrollContainer>(ScrollContainer::SCROLL_HORIZONTAL, strip_)),
+      // The strip starts at the band's left edge, however few covers it holds. A row takes the width of its
+      // cells, so one that filled the band would be centred in it.
+      middle_(std::make_shared<ScrollContainer>(ScrollContainer::SCROLL_HORIZONTAL, strip_,
+                                                LayoutDefinition{.left = 0})),
       bar_(createBar()) {
     layOutOnRender([this] { layOutScreen(); });
     setLayout(LayoutDefinition::all(0));

@@ -121,7 +121,8 @@ void PublicationCoverImage::draw() {
         DropShadowFilter{.distance = shadow, .alpha = 0.2, .blurX = shadow / 2, .blurY = shadow / 2});
 
     // All of the cover takes touches, and its shadow counts in the bounds of its cell. The room for it below
-    // is there before the picture is, or a centred row of covers would jump at its next layout.
+    // is there before the picture is, or a strip of covers that is centred in the height of its band would
+    // move up at its next layout.
     drawing().clear();
     drawing().fillRect({0, 0, width() + shadow, height() + width() * kShadowDistance}, Qt::transparent);
 }
