@@ -65,9 +65,18 @@ struct SearchJourney : JourneyTest {
     std::shared_ptr<HitCell> hit(int index) { return app.all<HitCell>().at(index); }
 
     bool readerShowsPage(int index) {
-        const QColor shown = hand().screenshot().pixelColor(Stage::current().stageWidth() / 4,
-                                                            Stage::current().stageHeight() / 2);
+        return showsPage({Stage::current().stageWidth() / 4.0, Stage::current().stageHeight() / 2.0}, index);
+    }
+
+    /// Whether the point of the stage has the colour of the page at that place in the issue.
+    bool showsPage(QPointF point, int index) {
+        const QColor shown = hand().screenshot().pixelColor(point.toPoint());
         return std::abs(shown.hue() - publisher::testPageColor(index).hue()) < 5;
+    }
+
+    void swipeForward() {
+        hand().swipe({600, 400}, {200, 400});
+        app.awaitRest();
     }
 };
 
@@ -187,6 +196,42 @@ TEST_F(SearchJourney, AHitInsideAnIssueTurnsTheReaderToItsPage) {
     EXPECT_TRUE(readerShowsPage(2));
     hand().hold(AspectRatio::Landscape);
     EXPECT_GT(Stage::current().stageWidth(), Stage::current().stageHeight());
+}
+
+TEST_F(SearchJourney, EverySearchShowsAndOpensTheHitsPageWhereverThePagesIndexesStart) {
+    publisher::Issue issue = publisher::testIssue(2, 24);
+    issue.pages[2].text = "Vinter i <Östersund> & Åre";
+    issue.firstPageIndex = 2;
+    backend().publish(issue);
+    const QString caption = "SIDA 3 Nr 2 / 2012-01-02";
+    launchAndLogIn();
+    openSearch();
+    search("östersund");
+    ASSERT_EQ(captions().value(0), caption);
+    hand().tap(hit(0));
+    awaitRestingScreen(segments::kReader);
+    EXPECT_TRUE(readerShowsPage(2));
+
+    swipeForward();
+    openSearch(kInIssueSearch);
+    search("östersund");
+    EXPECT_THAT(captions(), ElementsAre(caption));
+    // Off the page number in the middle.
+    const QRectF picture = app.the<Bitmap>(app.the<AsyncThumbnail>().get())->boundsIn(Stage::current());
+    EXPECT_TRUE(showsPage(picture.topLeft() + QPointF(10, 10), 2));
+    hand().tap(hit(0));
+    awaitRestingScreen(segments::kReader);
+    EXPECT_TRUE(readerShowsPage(2));
+
+    swipeForward();
+    goBackTo(segments::kSearch);
+    hand().tap(app.the<Checkbox>());
+    search("östersund");
+    EXPECT_THAT(captions(), ElementsAre(caption));
+    hand().tap(hit(0));
+    awaitRestingScreen(segments::kReader);
+    EXPECT_TRUE(readerShowsPage(2));
+    EXPECT_FALSE(logText().contains("Failed to load thumbnail"));
 }
 
 TEST_F(SearchJourney, ADatabaseThatFailsIsToldByBothSearches) {

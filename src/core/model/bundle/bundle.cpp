@@ -24,6 +24,10 @@ Bundle::Bundle(const ReadBundleDataRunnable& data)
     }
 }
 
+std::optional<int> Bundle::pageIndexAt(int position) const {
+    return position >= 0 && position < numPages() ? std::optional(pageIndexes_[position]) : std::nullopt;
+}
+
 std::optional<BundleTocItem> Bundle::getContentTocItem(int page) const {
     return entryNamedBy(page, "contentfile");
 }

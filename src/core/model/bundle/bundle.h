@@ -35,6 +35,8 @@ public:
     [[nodiscard]] int numPages() const { return static_cast<int>(pageIndexes_.size()); }
     /// The `index` of each page, in reading order: the key of its pictures, which need not count from 0.
     [[nodiscard]] const std::vector<int>& pageIndexes() const { return pageIndexes_; }
+    /// The `index` of the page at that place in reading order, counted from 0, if the issue has one there.
+    [[nodiscard]] std::optional<int> pageIndexAt(int position) const;
 
     /// The entries of a page's full picture, preview and thumbnail; absent if the page or the entry is.
     [[nodiscard]] std::optional<BundleTocItem> getContentTocItem(int page) const;

@@ -17,4 +17,16 @@ InventoryItem BundleParser::parseMetaData(const XmlElement& node) {
     return item;
 }
 
+QHash<int, int> BundleParser::pagePositions(const XmlElement& content) {
+    QHash<int, int> positions;
+    for (int position = 0; const XmlElement& page : content.children("page")) {
+        const int index = NumberUtils::toInt32(page.attribute("index"));
+        if (page.hasAttribute("index") && !positions.contains(index)) {
+            positions.insert(index, position);
+        }
+        ++position;
+    }
+    return positions;
+}
+
 }  // namespace oblanto

@@ -14,7 +14,8 @@ class XmlElement;
 struct SearchResultItem {
     QString key;
     std::optional<QDateTime> publishDate;
-    /// Counted from 0.
+    /// The page's place in its issue, counted from 0 in reading order; not necessarily the key of its
+    /// pictures.
     int pageIndex = 0;
     /// Only the back end gives a thumbnail and a rank.
     QString thumbnail;

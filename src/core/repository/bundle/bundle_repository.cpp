@@ -77,10 +77,13 @@ IPromise<> BundleRepository::parseBundleAndUpdateInventory(const std::vector<Ope
         }
         const QString key = itemOf(*bundle).key;
         sqlRunner_->execute(SQLRunnable<>::create(SQL::texts().PAGES_DELETE_BY_KEY, {{"@key", key}}));
+        const QHash<int, int> pagePositions = BundleParser::pagePositions(bundle->contentData);
         const std::vector<XmlElement> pages = bundle->searchData.children("page");
         for (int position = 0, count = static_cast<int>(pages.size()); position < count; ++position) {
             lastInsertion =
-                insertPage(key, pages[position], position, count).fails([imported] { imported.resolve(); });
+                insertPage(key, pages[position], pagePositions, position, count).fails([imported] {
+                    imported.resolve();
+                });
         }
     }
     if (!lastInsertion) {
@@ -177,12 +180,16 @@ IPromise<> BundleRepository::importFile(const QString& file,
     return done.promise();
 }
 
-IPromise<> BundleRepository::insertPage(const QString& key, const XmlElement& page, int position, int count) {
+IPromise<> BundleRepository::insertPage(const QString& key, const XmlElement& page,
+                                        const QHash<int, int>& pagePositions, int position, int count) {
+    // A hit is shown, and opened, at its page's place in the issue, which the page's index need not be. A
+    // page that content.xml lacks keeps its index.
+    const int index = NumberUtils::toInt32(page.attribute("index"));
     return sqlRunner_
         ->execute(SQLRunnable<>::create(SQL::texts().PAGES_INSERT_PAGE,
                                         {{"@key", key},
                                          {"@file", page.attribute("contentfile")},
-                                         {"@pageindex", NumberUtils::toInt32(page.attribute("index"))},
+                                         {"@pageindex", pagePositions.value(index, index)},
                                          {"@text", page.child("text").text()}}))
         .fails(whileAlive([this](const Fault& fault) {
             progress_.dispatchAsync(1, 1);

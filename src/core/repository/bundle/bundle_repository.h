@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <memory>
 
 #include "core/repository/bundle/i_bundle_repository.h"
@@ -35,7 +36,9 @@ private:
     IPromise<OpenedBundle> open(const QString& file);
     IPromise<InventoryItems> importFiles(const QStringList& files);
     IPromise<> importFile(const QString& file, const std::shared_ptr<InventoryItems>& imported);
-    IPromise<> insertPage(const QString& key, const XmlElement& page, int position, int count);
+    /// `position` and `count` are reported as the progress of the import.
+    IPromise<> insertPage(const QString& key, const XmlElement& page, const QHash<int, int>& pagePositions,
+                          int position, int count);
 
     const QString directory_;
     const QString downloadsDirectory_;

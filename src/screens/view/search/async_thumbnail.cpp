@@ -15,8 +15,8 @@ constexpr Duration kFadeIn = 250ms;
 
 }  // namespace
 
-AsyncThumbnail::AsyncThumbnail(int index, PictureChain load, int height)
-    : index_(index), load_(std::move(load)), size_(0, height) {
+AsyncThumbnail::AsyncThumbnail(int pageIndex, PictureChain load, int height)
+    : pageIndex_(pageIndex), load_(std::move(load)), size_(0, height) {
     Component::setVisible(false);
 }
 
@@ -26,11 +26,11 @@ void AsyncThumbnail::setVisible(bool visible) {
         return;
     }
     std::exchange(load_, std::nullopt)
-        ->release(index_)
+        ->release(pageIndex_)
         .promise()
         .fullfills(whileAlive([this](const std::shared_ptr<Bitmap>& picture) { show(picture); }))
         .fails(whileAlive([this] {
-            Logger::log(this, StringUtils::format("Failed to load thumbnail: {0}", index_),
+            Logger::log(this, StringUtils::format("Failed to load thumbnail: {0}", pageIndex_),
                         Logger::levels.warning);
         }));
 }

@@ -12,10 +12,8 @@ namespace oblanto {
 /// picture once, when it is first shown. If that fails it stays empty.
 class AsyncThumbnail : public Component {
 public:
-    AsyncThumbnail(int index, PictureChain load, int height);
-
-    /// The page, counted from 0.
-    [[nodiscard]] int index() const { return index_; }
+    /// `pageIndex` is the key of the page's pictures, which `load` is released with.
+    AsyncThumbnail(int pageIndex, PictureChain load, int height);
 
     void setVisible(bool visible) override;
     void draw(bool force = false) override;
@@ -26,7 +24,7 @@ protected:
 private:
     void show(std::shared_ptr<Bitmap> picture);
 
-    int index_;
+    int pageIndex_;
     /// Until it has been started.
     std::optional<PictureChain> load_;
     std::shared_ptr<Bitmap> picture_;

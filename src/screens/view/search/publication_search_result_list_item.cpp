@@ -14,6 +14,7 @@ PublicationSearchResultListItem::PublicationSearchResultListItem(const SearchRes
     : HitCell(hit,
               {.boxAlpha = 0.8, .padding = 2_mm, .gap = 2_mm, .fadeIn = 250ms, .easing = Easing::SineIn}),
       thumbnail_(addChild(std::move(thumbnail))),
+      page_(hit.pageIndex),
       moveTo_(std::move(moveTo)),
       retraceSignal_(std::move(retraceSignal)) {
     watchTaps(*this, lifetime_, {.slack = 2.5_mm}, [this] { open(); });
@@ -32,7 +33,7 @@ void PublicationSearchResultListItem::open() {
     // A second step back would leave the reader too.
     lifetime_.end();
     retraceSignal_->dispatch();
-    moveTo_.clone().release(thumbnail_->index());
+    moveTo_.clone().release(page_);
 }
 
 }  // namespace oblanto

@@ -22,6 +22,8 @@ private:
     void open();
 
     std::shared_ptr<AsyncThumbnail> thumbnail_;
+    /// Where the reader is turned to.
+    int page_;
     MoveToInvocation moveTo_;
     std::shared_ptr<RetraceSignal> retraceSignal_;
 };

@@ -41,8 +41,11 @@ void PublicationSearchViewXovel::goBack() {
 }
 
 std::shared_ptr<DisplayObject> PublicationSearchViewXovel::createCell(const SearchResultItem& hit) {
-    const auto thumbnail = std::make_shared<AsyncThumbnail>(
-        hit.pageIndex, thumbnailChain(viewModel_->bundle()), HitCell::kPictureHeight);
+    const std::shared_ptr<Bundle>& bundle = viewModel_->bundle();
+    // A hit counts its page by its place in the issue, which its pictures need not be stored under.
+    const auto thumbnail =
+        std::make_shared<AsyncThumbnail>(bundle->pageIndexAt(hit.pageIndex).value_or(hit.pageIndex),
+                                         thumbnailChain(bundle), HitCell::kPictureHeight);
     return injector_.create<PublicationSearchResultListItem>(hit, thumbnail, moveTo_.value());
 }
 
