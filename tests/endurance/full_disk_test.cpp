@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "endurance/endurance_test.h"
-#include "endurance/small_disk.h"
+#include "support/small_disk.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
 
 namespace oblanto {
