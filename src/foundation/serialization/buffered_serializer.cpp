@@ -85,7 +85,7 @@ async2::IPromise<> BufferedSerializer::deserialize() {
 }
 
 async2::IPromise<> BufferedSerializer::readFile() {
-    deferredReadStream_.emplace().resolveOn(stream_.complete()).rejectOn(stream_.ioError());
+    deferredReadStream_.emplace(stream_).resolveOn(&UpdateStream::complete).rejectOn(&UpdateStream::ioError);
     stream_.openAsync(file_);
     return deferredReadStream_->deferred();
 }
@@ -103,7 +103,7 @@ void BufferedSerializer::deserializeBuffer() {
 }
 
 async2::IPromise<> BufferedSerializer::closeFile() {
-    deferredCloseStream_.emplace().resolveOn(stream_.closed());
+    deferredCloseStream_.emplace(stream_).resolveOn(&UpdateStream::closed);
     stream_.close();
     return deferredCloseStream_->deferred();
 }

@@ -78,8 +78,8 @@ private:
     std::deque<QByteArray> buffer_;
     QString file_;
     UpdateStream stream_;
-    std::optional<async2::IDeferredDispatcher<>> deferredReadStream_;
-    std::optional<async2::IDeferredDispatcher<>> deferredCloseStream_;
+    std::optional<async2::IDeferredDispatcher<UpdateStream>> deferredReadStream_;
+    std::optional<async2::IDeferredDispatcher<UpdateStream>> deferredCloseStream_;
     /// The last node of the running read-back.
     std::optional<async2::IDeferredNode<>> deserializationNode_;
     RecordCodec::Records deserializedObjects_;
