@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QScopeGuard>
-#include <any>
 #include <concepts>
 #include <functional>
 #include <map>
@@ -155,9 +154,9 @@ private:
         std::function<Outcome(const Event&..., const std::optional<Outcome>&)> fold;
 
         template <class Processor>
-        static EventProcessor of(Processor processor) {
-            EventProcessor made;
-            made.value = [processor](const Event&... event) mutable -> Outcome {
+        static std::shared_ptr<const EventProcessor> of(Processor processor) {
+            auto made = std::make_shared<EventProcessor>();
+            made->value = [processor](const Event&... event) mutable -> Outcome {
                 if constexpr (sizeof...(Values) == 0 && ListenerOf<Processor, Event...>) {
                     callListener(processor, event...);
                     return {};
@@ -169,7 +168,7 @@ private:
                 }
                 throw Error("The processor of this event gives no value");
             };
-            made.fault = [processor](const Event&... event) mutable -> Fault {
+            made->fault = [processor](const Event&... event) mutable -> Fault {
                 if constexpr (ListenerOf<Processor, Event...>) {
                     if constexpr (!std::is_void_v<decltype(callListener(processor, event...))>) {
                         return Fault(callListener(processor, event...));
@@ -178,8 +177,8 @@ private:
                 throw Error("The processor of this event gives no fault");
             };
             if constexpr (!std::same_as<Processor, Unprocessed>) {
-                made.fold = [processor](const Event&... event,
-                                        const std::optional<Outcome>& sum) mutable -> Outcome {
+                made->fold = [processor](const Event&... event,
+                                         const std::optional<Outcome>& sum) mutable -> Outcome {
                     if constexpr (std::invocable<Processor&, const Event&...,
                                                  const std::optional<Outcome>&>) {
                         return Outcome(processor(event..., sum));
@@ -196,23 +195,25 @@ private:
     struct Shared : Owner {
         template <class... Event>
         void handle(Role role, const void* event, const Event&... values) {
-            const auto processor = std::any_cast<EventProcessor<Event...>>(processors.at(event));
+            // Held, since settling forgets it.
+            const auto processor =
+                std::static_pointer_cast<const EventProcessor<Event...>>(processors.at(event));
             switch (role) {
                 case Role::Resolving:
                     state = DispatcherState::RESOLVED;
-                    if (process([&] { outcome.emplace(processor.value(values...)); })) {
+                    if (process([&] { outcome.emplace(processor->value(values...)); })) {
                         resolve(*outcome);
                     }
                     break;
                 case Role::Rejecting:
                     state = DispatcherState::REJECTED;
-                    if (process([&] { fault.emplace(processor.fault(values...)); })) {
+                    if (process([&] { fault.emplace(processor->fault(values...)); })) {
                         reject(*fault);
                     }
                     break;
                 case Role::Processing:
-                    if (processor.fold) {
-                        process([&] { outcome = processor.fold(values..., outcome); });
+                    if (processor->fold) {
+                        process([&] { outcome = processor->fold(values..., outcome); });
                     }
                     break;
             }
@@ -288,7 +289,7 @@ private:
         std::function<void()> postProcessor;
         std::map<std::pair<const void*, Role>, ScopedConnection> handlers;
         /// By event, its `EventProcessor`.
-        std::map<const void*, std::any> processors;
+        std::map<const void*, std::shared_ptr<const void>> processors;
         ScopedConnection resolveIfTimeout;
         ScopedConnection rejectIfTimeout;
         ScopedConnection rejectAfterTimeout;
