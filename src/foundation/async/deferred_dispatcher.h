@@ -145,6 +145,15 @@ public:
 private:
     enum class Role { Resolving, Rejecting, Processing };
 
+    template <class Processor, class... Event>
+    static constexpr bool Folds = [] {
+        if constexpr (std::invocable<Processor&, const Event&..., const std::optional<Outcome>&>) {
+            return std::constructible_from<
+                Outcome, std::invoke_result_t<Processor&, const Event&..., const std::optional<Outcome>&>>;
+        }
+        return false;
+    }();
+
     /// What the one processor of an event gives in each role.
     template <class... Event>
     struct EventProcessor {
@@ -156,35 +165,40 @@ private:
         template <class Processor>
         static std::shared_ptr<const EventProcessor> of(Processor processor) {
             auto made = std::make_shared<EventProcessor>();
-            made->value = [processor](const Event&... event) mutable -> Outcome {
-                if constexpr (sizeof...(Values) == 0 && ListenerOf<Processor, Event...>) {
-                    callListener(processor, event...);
-                    return {};
-                } else if constexpr (ListenerOf<Processor, Event...>) {
-                    using Result = decltype(callListener(processor, event...));
-                    if constexpr (std::constructible_from<Outcome, Result>) {
-                        return Outcome(callListener(processor, event...));
-                    }
-                }
+            made->value = [](const auto&...) -> Outcome {
                 throw Error("The processor of this event gives no value");
             };
-            made->fault = [processor](const Event&... event) mutable -> Fault {
-                if constexpr (ListenerOf<Processor, Event...>) {
-                    if constexpr (!std::is_void_v<decltype(callListener(processor, event...))>) {
-                        return Fault(callListener(processor, event...));
-                    }
-                }
+            made->fault = [](const auto&...) -> Fault {
                 throw Error("The processor of this event gives no fault");
             };
-            if constexpr (!std::same_as<Processor, Unprocessed>) {
-                made->fold = [processor](const Event&... event,
-                                         const std::optional<Outcome>& sum) mutable -> Outcome {
-                    if constexpr (std::invocable<Processor&, const Event&...,
-                                                 const std::optional<Outcome>&>) {
-                        return Outcome(processor(event..., sum));
-                    } else {
-                        throw Error("The processor of this event folds no outcome");
-                    }
+            if constexpr (ListenerOf<Processor, Event...>) {
+                using Result =
+                    decltype(callListener(std::declval<Processor&>(), std::declval<const Event&>()...));
+                if constexpr (sizeof...(Values) == 0) {
+                    made->value = [processor](const Event&... event) mutable {
+                        callListener(processor, event...);
+                        return Outcome();
+                    };
+                } else if constexpr (std::constructible_from<Outcome, Result>) {
+                    made->value = [processor](const Event&... event) mutable {
+                        return Outcome(callListener(processor, event...));
+                    };
+                }
+                if constexpr (!std::is_void_v<Result>) {
+                    made->fault = [processor](const Event&... event) mutable {
+                        return Fault(callListener(processor, event...));
+                    };
+                }
+            }
+            if constexpr (std::same_as<Processor, Unprocessed>) {
+                // Without a processor an event leaves the outcome as it is.
+            } else if constexpr (Folds<Processor, Event...>) {
+                made->fold = [processor](const Event&... event, const std::optional<Outcome>& sum) mutable {
+                    return Outcome(processor(event..., sum));
+                };
+            } else {
+                made->fold = [](const auto&...) -> Outcome {
+                    throw Error("The processor of this event folds no outcome");
                 };
             }
             return made;

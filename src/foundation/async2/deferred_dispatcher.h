@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -57,34 +58,44 @@ private:
 
         template <class Processor>
         static std::shared_ptr<const EventProcessor> of(Processor processor) {
-            using Result = decltype(callListener(processor, std::declval<const Event&>()...));
+            using Result =
+                decltype(callListener(std::declval<Processor&>(), std::declval<const Event&>()...));
             auto made = std::make_shared<EventProcessor>();
-            made->progress = [processor](const Deferred<Values...>& deferred, const Event&... event) mutable {
-                if constexpr (std::is_void_v<Result>) {
+            if constexpr (std::is_void_v<Result>) {
+                made->progress = [processor](const Deferred<Values...>& deferred,
+                                             const Event&... event) mutable {
                     callListener(processor, event...);
                     deferred.progress();
-                } else {
+                };
+                made->reject = [](const Deferred<Values...>& deferred, const auto&...) {
+                    deferred.reject(Error("The processor of this event gives no fault"));
+                };
+            } else {
+                made->progress = [processor](const Deferred<Values...>& deferred,
+                                             const Event&... event) mutable {
                     deferred.progress(callListener(processor, event...));
-                }
-            };
-            made->resolve = [processor](const Deferred<Values...>& deferred, const Event&... event) mutable {
-                if constexpr (sizeof...(Values) == 0) {
+                };
+                made->reject = [processor](const Deferred<Values...>& deferred,
+                                           const Event&... event) mutable {
+                    deferred.reject(callListener(processor, event...));
+                };
+            }
+            if constexpr (sizeof...(Values) == 0) {
+                made->resolve = [processor](const Deferred<Values...>& deferred,
+                                            const Event&... event) mutable {
                     callListener(processor, event...);
                     deferred.resolve();
-                } else if constexpr (std::is_invocable_v<decltype(&Deferred<Values...>::resolve),
-                                                         const Deferred<Values...>&, Result>) {
+                };
+            } else if constexpr (std::is_constructible_v<std::tuple<Values...>, Result>) {
+                made->resolve = [processor](const Deferred<Values...>& deferred,
+                                            const Event&... event) mutable {
                     deferred.resolve(callListener(processor, event...));
-                } else {
+                };
+            } else {
+                made->resolve = [](const Deferred<Values...>& deferred, const auto&...) {
                     deferred.reject(Error("The processor of this event gives no value"));
-                }
-            };
-            made->reject = [processor](const Deferred<Values...>& deferred, const Event&... event) mutable {
-                if constexpr (std::is_void_v<Result>) {
-                    deferred.reject(Error("The processor of this event gives no fault"));
-                } else {
-                    deferred.reject(callListener(processor, event...));
-                }
-            };
+                };
+            }
             return made;
         }
     };
