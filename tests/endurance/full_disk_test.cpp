@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "endurance/endurance_test.h"
-#include "endurance/small_disk.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
+#include "support/small_disk.h"
 
 namespace oblanto {
 namespace {

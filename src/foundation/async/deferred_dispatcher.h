@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScopeGuard>
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,8 +20,10 @@ namespace oblanto {
 enum class DispatcherState { WAITING = 1, RESOLVED = 2, REJECTED = 4, RESOLVING = 8, REJECTING = 16 };
 
 /// Turns the events of one operation into one promise. The first event settles it, and after that it hears
-/// nothing more. A processor turns an event into the value or the fault; one that throws rejects. Naming an
-/// event again in the same role replaces its processor.
+/// nothing more. A processor turns an event into the value or the fault; one that throws rejects. An event
+/// has one processor, whatever its roles: naming it again, in any role, replaces the processor for all of
+/// them. A processor that cannot serve one of its event's roles, such as one that gives no value, throws
+/// there.
 ///
 ///     dispatcher_ = {};
 ///     dispatcher_.resolveOn(loader->complete(), parse).rejectOn(loader->ioError()).rejectAfter(20s);
@@ -44,21 +47,18 @@ public:
 
     template <class... Event, ListenerOf<Event...> Processor = Unprocessed>
     DeferredDispatcher& resolveOn(Signal<Event...>& event, Processor processor = {}) {
-        return on(event, Role::Resolving, shared_->template resolver<Event...>(std::move(processor)));
+        return on(event, Role::Resolving, std::move(processor));
     }
 
     template <class... Event, ListenerOf<Event...> Processor = Unprocessed>
     DeferredDispatcher& rejectOn(Signal<Event...>& event, Processor processor = {}) {
-        return on(event, Role::Rejecting, shared_->template rejecter<Event...>(std::move(processor)));
+        return on(event, Role::Rejecting, std::move(processor));
     }
 
     /// Settles nothing: `processor` folds each event, and the `outcome` so far, into the next `outcome`.
     template <class... Event, class Processor>
     DeferredDispatcher& processOn(Signal<Event...>& event, Processor processor) {
-        return on(
-            event, Role::Processing, [shared = shared_.get(), processor](const Event&... values) mutable {
-                shared->process([&] { shared->outcome = Outcome(processor(values..., shared->outcome)); });
-            });
+        return on(event, Role::Processing, std::move(processor));
     }
 
     /// If `condition` holds, resolves on the next timer tick, unless an event comes first.
@@ -145,8 +145,94 @@ public:
 private:
     enum class Role { Resolving, Rejecting, Processing };
 
+    template <class Processor, class... Event>
+    static constexpr bool Folds = [] {
+        if constexpr (std::invocable<Processor&, const Event&..., const std::optional<Outcome>&>) {
+            return std::constructible_from<
+                Outcome, std::invoke_result_t<Processor&, const Event&..., const std::optional<Outcome>&>>;
+        }
+        return false;
+    }();
+
+    /// What the one processor of an event gives in each role.
+    template <class... Event>
+    struct EventProcessor {
+        std::function<Outcome(const Event&...)> value;
+        std::function<Fault(const Event&...)> fault;
+        /// Null where the event leaves `outcome` as it is.
+        std::function<Outcome(const Event&..., const std::optional<Outcome>&)> fold;
+
+        template <class Processor>
+        static std::shared_ptr<const EventProcessor> of(Processor processor) {
+            auto made = std::make_shared<EventProcessor>();
+            made->value = [](const auto&...) -> Outcome {
+                throw Error("The processor of this event gives no value");
+            };
+            made->fault = [](const auto&...) -> Fault {
+                throw Error("The processor of this event gives no fault");
+            };
+            if constexpr (ListenerOf<Processor, Event...>) {
+                using Result =
+                    decltype(callListener(std::declval<Processor&>(), std::declval<const Event&>()...));
+                if constexpr (sizeof...(Values) == 0) {
+                    made->value = [processor](const Event&... event) mutable {
+                        callListener(processor, event...);
+                        return Outcome();
+                    };
+                } else if constexpr (std::constructible_from<Outcome, Result>) {
+                    made->value = [processor](const Event&... event) mutable {
+                        return Outcome(callListener(processor, event...));
+                    };
+                }
+                if constexpr (!std::is_void_v<Result>) {
+                    made->fault = [processor](const Event&... event) mutable {
+                        return Fault(callListener(processor, event...));
+                    };
+                }
+            }
+            if constexpr (std::same_as<Processor, Unprocessed>) {
+                // Without a processor an event leaves the outcome as it is.
+            } else if constexpr (Folds<Processor, Event...>) {
+                made->fold = [processor](const Event&... event, const std::optional<Outcome>& sum) mutable {
+                    return Outcome(processor(event..., sum));
+                };
+            } else {
+                made->fold = [](const auto&...) -> Outcome {
+                    throw Error("The processor of this event folds no outcome");
+                };
+            }
+            return made;
+        }
+    };
+
     // Shared only so that it outlasts an event whose listeners destroy the dispatcher.
     struct Shared : Owner {
+        template <class... Event>
+        void handle(Role role, const void* event, const Event&... values) {
+            // Held, since settling forgets it.
+            const auto processor =
+                std::static_pointer_cast<const EventProcessor<Event...>>(processors.at(event));
+            switch (role) {
+                case Role::Resolving:
+                    state = DispatcherState::RESOLVED;
+                    if (process([&] { outcome.emplace(processor->value(values...)); })) {
+                        resolve(*outcome);
+                    }
+                    break;
+                case Role::Rejecting:
+                    state = DispatcherState::REJECTED;
+                    if (process([&] { fault.emplace(processor->fault(values...)); })) {
+                        reject(*fault);
+                    }
+                    break;
+                case Role::Processing:
+                    if (processor->fold) {
+                        process([&] { outcome = processor->fold(values..., outcome); });
+                    }
+                    break;
+            }
+        }
+
         template <class... Event, class Processor>
         auto resolver(Processor processor) {
             return [this, processor = std::move(processor)](const Event&... event) mutable {
@@ -200,6 +286,7 @@ private:
             // Also when a listener throws, since the callback may be what keeps the dispatcher's owner alive.
             const auto forget = qScopeGuard([this] { postProcessor = nullptr; });
             events.end();
+            processors.clear();
             if (!detained) {
                 settlement();
             }
@@ -215,15 +302,22 @@ private:
         bool detained = false;
         std::function<void()> postProcessor;
         std::map<std::pair<const void*, Role>, ScopedConnection> handlers;
+        /// By event, its `EventProcessor`.
+        std::map<const void*, std::shared_ptr<const void>> processors;
         ScopedConnection resolveIfTimeout;
         ScopedConnection rejectIfTimeout;
         ScopedConnection rejectAfterTimeout;
         Lifetime events{this};
     };
 
-    template <class... Event, class Handler>
-    DeferredDispatcher& on(Signal<Event...>& event, Role role, Handler handler) {
-        shared_->handlers[{&event, role}] = event.add(shared_->events, std::move(handler));
+    template <class... Event, class Processor>
+    DeferredDispatcher& on(Signal<Event...>& event, Role role, Processor processor) {
+        shared_->processors[&event] = EventProcessor<Event...>::of(std::move(processor));
+        shared_->handlers[{&event, role}] =
+            event.add(shared_->events, [shared = shared_.get(), role,
+                                        source = static_cast<const void*>(&event)](const Event&... values) {
+                shared->template handle<Event...>(role, source, values...);
+            });
         return *this;
     }
 

@@ -25,13 +25,18 @@ void swapIn(const QString& file, QByteArrayView bytes) {
 }  // namespace
 
 QString FileUtils::readUtfBytes(const QString& file, bool failSilently) {
+    std::optional<QString> text = tryReadUtfBytes(file);
+    if (!text && !failSilently) {
+        logFailure("Failed to read file ", file);
+    }
+    return text.value_or("");
+}
+
+std::optional<QString> FileUtils::tryReadUtfBytes(const QString& file) {
     try {
         return QString::fromUtf8(readFile(file));
     } catch (const IOError&) {
-        if (!failSilently) {
-            logFailure("Failed to read file ", file);
-        }
-        return "";
+        return std::nullopt;
     }
 }
 

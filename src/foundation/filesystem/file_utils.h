@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include <QLatin1String>
 
@@ -16,6 +17,10 @@ struct FileUtils {
 
     /// The text of the file at the full path `file`; empty if it cannot be read.
     [[nodiscard]] static QString readUtfBytes(const QString& file, bool failSilently = true);
+
+    /// The same, for a caller who must tell a file that cannot be read, for which it gives nothing, from an
+    /// empty one. The failure is not logged.
+    [[nodiscard]] static std::optional<QString> tryReadUtfBytes(const QString& file);
 
     /// Creates the file and its directories if they are missing. `Mode::Write` replaces the file in one step,
     /// so neither a full disk nor a kill leaves it half written. A power cut may leave it empty.

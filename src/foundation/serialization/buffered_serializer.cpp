@@ -4,6 +4,7 @@
 
 #include "foundation/logging/logger.h"
 #include "platform/runtime/clock.h"
+#include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
 
 namespace oblanto {
@@ -13,6 +14,31 @@ void warn(const QString& message) {
     Logger::log(typeid(BufferedSerializer), message, Logger::levels.warning);
 }
 
+/// Appends all or nothing: what a full disk took of a failed append would come back twice after the next.
+void appendWhole(const QString& path, const QByteArray& bytes) {
+    File file(path, File::Mode::Append);
+    const qint64 sizeBefore = file.size();
+    try {
+        file.write(bytes);
+        file.close();
+    } catch (const IOError&) {
+        try {
+            file.truncate(sizeBefore);
+        } catch (const IOError&) {
+            // The torn entry costs only itself when it is read back.
+        }
+        throw;
+    }
+}
+
+QByteArray joined(const std::deque<QByteArray>& entries) {
+    QByteArray bytes;
+    for (const QByteArray& entry : entries) {
+        bytes += entry;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 void BufferedSerializer::setPath(const QString& path) {
@@ -20,7 +46,7 @@ void BufferedSerializer::setPath(const QString& path) {
 }
 
 void BufferedSerializer::store(const ISerializable& data) {
-    buffer_ += codec_.encode(data);
+    buffer_.push_back(codec_.encode(data));
     persistTimer_ = every(timerInterval_, lifetime_, [this] { persistBuffer(); });
 }
 
@@ -29,9 +55,15 @@ void BufferedSerializer::persistBuffer() {
         return;
     }
     try {
-        appendToFile(file_, std::exchange(buffer_, {}));
+        appendWhole(file_, joined(buffer_));
+        buffer_.clear();
     } catch (const IOError& error) {
         warn("failed to persist buffer: " + error.toString());
+        if (buffer_.size() > kMaxUnsavedRecords) {
+            const std::size_t dropped = buffer_.size() - kMaxUnsavedRecords;
+            buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(dropped));
+            warn(QString("dropped the %1 oldest records that could not be persisted").arg(dropped));
+        }
     }
 }
 
@@ -53,17 +85,17 @@ async2::IPromise<> BufferedSerializer::deserialize() {
 }
 
 async2::IPromise<> BufferedSerializer::readFile() {
-    deferredReadStream_.emplace().resolveOn(stream_.complete()).rejectOn(stream_.ioError());
+    deferredReadStream_.emplace(stream_).resolveOn(&UpdateStream::complete).rejectOn(&UpdateStream::ioError);
     stream_.openAsync(file_);
     return deferredReadStream_->deferred();
 }
 
 void BufferedSerializer::bufferAvailableData() {
-    buffer_.prepend(stream_.takeContent());
+    buffer_.push_front(stream_.takeContent());
 }
 
 void BufferedSerializer::deserializeBuffer() {
-    RecordCodec::Decoded decoded = codec_.decode(std::exchange(buffer_, {}));
+    RecordCodec::Decoded decoded = codec_.decode(joined(std::exchange(buffer_, {})));
     deserializedObjects_ = std::move(decoded.records);
     if (decoded.droppedAny) {
         warn("there were errors during deserialization");
@@ -71,7 +103,7 @@ void BufferedSerializer::deserializeBuffer() {
 }
 
 async2::IPromise<> BufferedSerializer::closeFile() {
-    deferredCloseStream_.emplace().resolveOn(stream_.closed());
+    deferredCloseStream_.emplace(stream_).resolveOn(&UpdateStream::closed);
     stream_.close();
     return deferredCloseStream_->deferred();
 }

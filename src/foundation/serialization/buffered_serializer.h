@@ -4,6 +4,7 @@
 #include <QString>
 #include <chrono>
 #include <concepts>
+#include <deque>
 #include <optional>
 
 #include "foundation/async2/deferred_dispatcher.h"
@@ -16,11 +17,14 @@ namespace oblanto {
 
 /// Keeps records that cannot be dealt with yet in a file, so that they survive a restart.
 ///
-/// Records collect in memory, and a burst of them costs one append, `flushInterval` after the last. What is
-/// still in memory when the run ends is lost.
+/// Records collect in memory, and a burst of them costs one append, `flushInterval` after the last. An append
+/// that fails leaves the file as it was and is tried again at the next tick; while appends fail, only the
+/// newest `kMaxUnsavedRecords` are kept. What is still in memory when the run ends is lost.
 class BufferedSerializer : public IDisposable {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_FLUSH_INTERVAL{5000};
+    /// About a day of reading offline, in analytics hits, and well under a megabyte.
+    static constexpr std::size_t kMaxUnsavedRecords = 2000;
 
     explicit BufferedSerializer(std::chrono::milliseconds flushInterval = DEFAULT_FLUSH_INTERVAL)
         : flushInterval_(flushInterval), timerInterval_(flushInterval) {}
@@ -70,11 +74,12 @@ private:
     void postProcess();
 
     RecordCodec codec_;
-    QByteArray buffer_;
+    /// One entry per record not yet appended; during a read-back, the file's bytes come first.
+    std::deque<QByteArray> buffer_;
     QString file_;
     UpdateStream stream_;
-    std::optional<async2::IDeferredDispatcher<>> deferredReadStream_;
-    std::optional<async2::IDeferredDispatcher<>> deferredCloseStream_;
+    std::optional<async2::IDeferredDispatcher<UpdateStream>> deferredReadStream_;
+    std::optional<async2::IDeferredDispatcher<UpdateStream>> deferredCloseStream_;
     /// The last node of the running read-back.
     std::optional<async2::IDeferredNode<>> deserializationNode_;
     RecordCodec::Records deserializedObjects_;

@@ -11,14 +11,18 @@ double Component::height() const {
 }
 
 void Component::setWidth(Length width) {
-    if (isChange(horizontal_, width, pending_->units().hTransform(width), shownSize().width())) {
+    const int pixels = pending_->units().hTransform(width);
+    horizontal_.request(pixels);
+    if (isChange(width, pixels, shownSize().width())) {
         pending_->setWidth(width);
         widthRequested(width);
     }
 }
 
 void Component::setHeight(Length height) {
-    if (isChange(vertical_, height, pending_->units().vTransform(height), shownSize().height())) {
+    const int pixels = pending_->units().vTransform(height);
+    vertical_.request(pixels);
+    if (isChange(height, pixels, shownSize().height())) {
         pending_->setHeight(height);
         heightRequested(height);
     }
@@ -45,8 +49,7 @@ void Component::paintSizeRectangle(Shape& surface, QSizeF size) {
     surface.drawing().fillRect({{0, 0}, size.expandedTo({0, 0})}, Qt::transparent);
 }
 
-bool Component::isChange(Side& side, Length length, int pixels, double shown) const {
-    side.repeated = pixels == side.applied;
+bool Component::isChange(Length length, int pixels, double shown) const {
     return !Units::equals(taggedSize_ == TaggedSize::ItsPixels ? pixels : length.raw(), shown);
 }
 

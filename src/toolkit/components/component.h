@@ -59,10 +59,13 @@ private:
     struct Side {
         /// What was pending when the last draw began.
         int applied = DisplayChangeDefinition::kNone;
+        /// Whether the latest request was for that size again.
         bool repeated = false;
+
+        void request(int pixels) { repeated = pixels == applied; }
     };
 
-    [[nodiscard]] bool isChange(Side& side, Length length, int pixels, double shown) const;
+    [[nodiscard]] bool isChange(Length length, int pixels, double shown) const;
 
     std::shared_ptr<DisplayChangeDefinition> pending_ = std::make_shared<DisplayChangeDefinition>();
     TaggedSize taggedSize_;

@@ -24,6 +24,13 @@ void keepProportions(DisplayObject& instance, AspectRatioOptions rule) {
 
 }  // namespace
 
+void ProportionalBitmapResource::setBox(QSizeF box) {
+    setWidth(box.width());
+    setHeight(box.height());
+    widthProperty_.invalidate();
+    heightProperty_.invalidate();
+}
+
 void ProportionalBitmapResource::draw(bool) {
     if (!sizeChanged()) {
         return;

@@ -13,6 +13,10 @@ public:
     ProportionalBitmapResource(Symbol symbol, AspectRatioOptions options)
         : GraphicResource(symbol), options_(options) {}
 
+    /// Asks for both sides at once, so that the option decides even where one of them is the size that the
+    /// picture has already.
+    void setBox(QSizeF box);
+
     void draw(bool force = false) override;
 
 private:

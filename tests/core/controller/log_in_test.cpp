@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QDirIterator>
 
 #include "core/app/resources.h"
@@ -5,6 +6,7 @@
 #include "core/model/device/device_token.h"
 #include "core/repository/device/i_device_repository.h"
 #include "core/signals/log_in_signal.h"
+#include "platform/storage/protected_storage.h"
 #include "platform/xml/xml_element.h"
 
 namespace oblanto {
@@ -133,6 +135,16 @@ TEST_F(LogInTest, AnEarlierInstallationsFileIsDeletedOnlyOnceItIsInTheKeyring) {
         EXPECT_EQ(token().deviceKey + "," + token().anonymousUuid, "key,uuid");
         EXPECT_EQ(QFile::exists(storageFile("device")), refused);
     }
+}
+
+TEST_F(LogInTest, AnEarlierInstallationsFileThatCannotBeReadIsLeftAsItIs) {
+    QDir().mkpath(storageFile("device"));
+    get<IDeviceRepository>()->read();
+    settle();
+    EXPECT_EQ(token().deviceKey, "");
+    EXPECT_FALSE(ProtectedStorage::current().read("device"));
+    EXPECT_TRUE(QFile::exists(storageFile("device")));
+    EXPECT_TRUE(logText().contains("Cannot read the device credentials of an earlier installation"));
 }
 
 }  // namespace

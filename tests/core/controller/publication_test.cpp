@@ -220,6 +220,17 @@ TEST_F(PublicationTest, ADownloadThatIsLeftHalfStoredIsSetRightByTheNextSynchron
     EXPECT_THAT(pageTexts(kKey), SizeIs(4));
 }
 
+TEST_F(PublicationTest, ADownloadAndADeletionThatSucceedLeaveTheTimeOfTheLastSynchronisation) {
+    const std::optional<QDateTime> time = inventory()->lastSyncAt();
+    ASSERT_TRUE(time);
+    download(kKey);
+    EXPECT_TRUE(QFile::exists(storageFile("lastSync")));
+    get<DeleteBundlesSignal>()->dispatch({{kKey}}, cell_);
+    settle();
+    EXPECT_TRUE(QFile::exists(storageFile("lastSync")));
+    EXPECT_EQ(inventory()->lastSyncAt(), time);
+}
+
 TEST_F(PublicationTest, NothingIsDownloadedWithoutRoomForTwiceTheBundle) {
     const qint64 size = valueOf(*this, inventory()->getItemByKey(kKey))->bundlesize;
     setFreeSpace(2 * size - 1);

@@ -39,10 +39,22 @@ TEST_F(DeferredDispatcherTest, OnlyTheLatestTimeOutRuns) {
     EXPECT_EQ(promise.fault()->toString(), "Operation timed out");
 }
 
-TEST_F(DeferredDispatcherTest, TheLatestProcessorOfAnEventHolds) {
+TEST_F(DeferredDispatcherTest, TheLatestProcessorOfAnEventHoldsInEachOfItsRoles) {
     dispatcher.resolveOn(complete, [] { return 1; }).resolveOn(complete, [] { return 2; });
     complete.dispatch(0);
     EXPECT_THAT(dispatcher.promise().outcome(), Pointee(std::tuple(2)));
+
+    DeferredDispatcher<int> both;
+    both.resolveOn(complete, [](int value) { return value + 1; }).rejectOn(complete, [](int value) {
+        return value * 10;
+    });
+    complete.dispatch(2);
+    EXPECT_THAT(both.promise().outcome(), Pointee(std::tuple(20)));
+
+    DeferredDispatcher<int> folding;
+    folding.resolveOn(complete).processOn(complete, [](int value, const auto&) { return value; });
+    complete.dispatch(3);
+    EXPECT_EQ(folding.promise().fault()->toString(), "The processor of this event gives no value");
 }
 
 TEST_F(DeferredDispatcherTest, AListenerThatThrowsDoesNotKeepTheCallbackAlive) {
@@ -70,7 +82,9 @@ TEST_F(DeferredDispatcherTest, ShortCircuitsSettleOnTheNextTickAndOnlyARejection
 
     EXPECT_EQ(started, 1);
     EXPECT_EQ(resolved.state(), PromiseState::RESOLVED);
-    EXPECT_EQ(rejected.fault()->find<AsyncShortCircuitEvent>()->reason, "no input");
+    EXPECT_EQ(rejected.fault()->toString(),
+              R"([AsyncShortCircuitEvent type="se.zentrov.async.AsyncShortCircuitEvent.REJECTED" )"
+              R"(reason="no input" cancelable=false eventPhase=2])");
 }
 
 TEST_F(DeferredDispatcherTest, ADetainedResultWaitsForRelease) {

@@ -69,22 +69,47 @@ TEST(DeferredChain, IgnoresAResultThatComesAfterItWasDisposed) {
     EXPECT_EQ(last.deferred().state(), DeferredState::disposed);
 }
 
+struct Source {
+    Signal<int>& progress() { return progress_; }
+    Signal<int>& complete() { return complete_; }
+    Signal<const ErrorEvent&>& error() { return error_; }
+
+    Signal<int> progress_;
+    Signal<int> complete_;
+    Signal<const ErrorEvent&> error_;
+};
+
 TEST(ChainedDispatcher, TheFirstEventSettlesAndEndsAllListening) {
-    Signal<int> progress;
-    Signal<int> complete;
-    Signal<const ErrorEvent&> error;
-    DeferredDispatcher<int> dispatcher;
-    dispatcher.progressOn(progress).resolveOn(complete).rejectOn(error);
-    dispatcher.resolveOn(complete, [](int value) { return -value; });
+    Source source;
+    DeferredDispatcher<Source, int> dispatcher(source);
+    dispatcher.progressOn(&Source::progress).resolveOn(&Source::complete).rejectOn(&Source::error);
+    dispatcher.resolveOn(&Source::complete, [](int value) { return -value; });
     std::vector<int> heard;
     const auto note = [&](int value) { heard.push_back(value); };
     dispatcher.deferred().progresses<int>(note).fullfills(note);
 
-    progress.dispatch(1);
-    complete.dispatch(2);
+    source.progress_.dispatch(1);
+    source.complete_.dispatch(2);
 
     EXPECT_EQ(heard, std::vector({1, -2}));
-    EXPECT_FALSE(progress.hasListeners() || complete.hasListeners() || error.hasListeners());
+    EXPECT_EQ(&dispatcher.dispatcher(), &source);
+    EXPECT_FALSE(source.progress_.hasListeners() || source.complete_.hasListeners() ||
+                 source.error_.hasListeners());
+}
+
+TEST(ChainedDispatcher, AnEventKeepsAHandlerForEachRoleAndOneProcessor) {
+    Source source;
+    DeferredDispatcher<Source, int> dispatcher(source);
+    dispatcher.progressOn(&Source::complete).resolveOn(&Source::complete, [](int value) {
+        return value * 10;
+    });
+    std::vector<int> heard;
+    const auto note = [&](int value) { heard.push_back(value); };
+    dispatcher.deferred().progresses<int>(note).fullfills(note);
+
+    source.complete_.dispatch(2);
+
+    EXPECT_EQ(heard, std::vector({20, 20}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "support/device_test.h"
+#include "support/small_disk.h"
 
 namespace oblanto {
 namespace {
@@ -82,20 +83,25 @@ TEST_F(BufferedSerializerTest, AppendsFiveSecondsAfterTheLastRecordAndReturnsEac
     EXPECT_EQ(logText().count("there were errors during deserialization"), 1);
 }
 
-TEST_F(BufferedSerializerTest, AFailedAppendDropsItsRecordsButAFailedReadKeepsThem) {
+TEST_F(BufferedSerializerTest, FailedAppendsAndAFailedReadKeepTheNewestRecords) {
     QDir().mkpath(file_);
-    serializer_->serialize(Note("dropped"));
+    QStringList stored;
+    for (std::size_t count = 0; count <= BufferedSerializer::kMaxUnsavedRecords; ++count) {
+        stored << QString::number(count);
+        serializer_->serialize(Note(stored.back()));
+    }
     advance(5s);
     EXPECT_TRUE(logText().contains("failed to persist buffer: "));
+    EXPECT_TRUE(logText().contains("dropped the 1 oldest records"));
 
-    serializer_->serialize(Note("kept"));
     const auto promise = serializer_->deserialize();
     settle();
     ASSERT_EQ(promise.state(), DeferredState::rejected);
     EXPECT_NE(promise.fault()->reason(), "");
 
     QDir().rmdir(file_);
-    EXPECT_EQ(readBack(), QStringList{"kept"});
+    stored.removeFirst();
+    EXPECT_EQ(readBack(), stored);
 }
 
 TEST_F(BufferedSerializerTest, AnAbandonedReadBackLeavesTheFileAsItWas) {
@@ -110,6 +116,34 @@ TEST_F(BufferedSerializerTest, AnAbandonedReadBackLeavesTheFileAsItWas) {
     serializer_->deserialize().thenFinally([] { ADD_FAILURE(); });
     startSerializer();
     EXPECT_EQ(readBack(), QStringList{"a"});
+}
+
+class SerializerOnAFullDisk : public BufferedSerializerTest {
+protected:
+    SerializerOnAFullDisk() {
+        environment().storageDirectory = disk_.path() + "/storage";
+        restart();
+        startSerializer();
+    }
+
+    SmallDisk disk_;
+};
+
+TEST_F(SerializerOnAFullDisk, RecordsWhoseAppendFailedArriveOnceWhenThereIsRoomAgain) {
+    serializer_->serialize(Note("before"));
+    advance(5s);
+    disk_.fillLeaving(0);
+    QStringList stored{"before"};
+    // More than a page of the file system, so that the append breaks off in the middle.
+    for (int count = 0; count < 100; ++count) {
+        stored << QString("record %1").arg(count);
+        serializer_->serialize(Note(stored.back()));
+    }
+    advance(5s);
+
+    disk_.clear();
+    advance(5s);
+    EXPECT_EQ(readBack(), stored);
 }
 
 }  // namespace

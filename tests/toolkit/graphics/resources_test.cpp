@@ -77,6 +77,11 @@ TEST_F(PictureResourcesTest, AProportionalPictureFollowsItsOptionOrTheOneSideTha
     const auto logo = std::make_shared<ProportionalBitmapResource>(symbols::InAppLogoGraphic, useMin);
     EXPECT_EQ(drawAt(*logo, 300, 0), QSizeF(300, 60));
     EXPECT_EQ(drawAt(*logo, 300, 100), QSizeF(500, 100));
+    for (int pass = 0; pass < 2; ++pass) {
+        logo->setBox({500, 500});
+        logo->draw();
+        EXPECT_EQ(QSizeF(logo->width(), logo->height()), QSizeF(500, 100));
+    }
 }
 
 TEST_F(PictureResourcesTest, ABoxKeepsItsCorners) {

@@ -1,18 +1,19 @@
 #include "core/controller/publication/delete_bundles_command.h"
 
+#include "core/repository/inventory/unsynchronized_change.h"
+
 namespace oblanto {
 
 void DeleteBundlesCommand::execute() {
-    const IPromise<> deleted = args_.keys.isEmpty()
-                                   ? Promise::resolved()
-                                   : locks_->changes.run(keepAlive([this] { return deleteAll(); }));
+    const IPromise<> deleted =
+        args_.keys.isEmpty() ? Promise::resolved() : locks_->changes.run(keepAlive([this] {
+            return changeUnsynchronized(inventoryRepo_, [this] { return deleteAll(); });
+        }));
     deleted.thenFinally([receiver = receiver_] { receiver->deleteDone().dispatch(); });
 }
 
-// The files go before the rows do. As at the end of a download, the time of the last synchronisation is taken
-// away meanwhile, so that a full one follows a deletion that was cut short.
+// The files go before the rows do.
 IPromise<> DeleteBundlesCommand::deleteAll() {
-    const std::optional<QDateTime> lastSyncAt = inventoryRepo_->takeLastSyncAt();
     IPromise<> all = Promise::resolved();
     for (const QString& key : args_.keys) {
         if (bundleRepo_->deleteBundle(key)) {
@@ -20,7 +21,7 @@ IPromise<> DeleteBundlesCommand::deleteAll() {
             all = Promise::when(all, statusReset, inventoryRepo_->removePagesByKey(key));
         }
     }
-    return all.fullfills(keepAlive([this, lastSyncAt] { inventoryRepo_->setLastSyncAt(lastSyncAt); }));
+    return all;
 }
 
 IPromise<> DeleteBundlesCommand::resetStatus(const QString& key) {

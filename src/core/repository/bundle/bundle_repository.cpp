@@ -29,12 +29,17 @@ InventoryItem itemOf(const ReadBundleDataRunnable& bundle) {
     return item;
 }
 
+/// The fault of a bundle whose metadata cannot be read.
+Fault unreadable(const Error& error, const OpenedBundle& bundle) {
+    return Fault(error).append(bundle);
+}
+
 IPromise<OpenedBundle> withReadableMetaData(const OpenedBundle& bundle) {
     try {
-        itemOf(*bundle);
+        std::ignore = itemOf(*bundle);
         return Promise::resolved(bundle);
     } catch (const Error& error) {
-        return Promise::rejected<OpenedBundle>(Fault(error).append(bundle));
+        return Promise::rejected<OpenedBundle>(unreadable(error, bundle));
     }
 }
 
@@ -66,16 +71,24 @@ IPromise<OpenedBundle> BundleRepository::getBundleByKey(const QString& key) {
 }
 
 IPromise<> BundleRepository::parseBundleAndUpdateInventory(const std::vector<OpenedBundle>& bundles) {
-    const Deferred<> imported;
-    std::optional<IPromise<>> lastInsertion;
+    std::vector<KeyedBundle> keyed;
     for (const OpenedBundle& bundle : bundles) {
         if (!bundle) {
             continue;
         }
-        if (const auto checked = withReadableMetaData(bundle); checked.fault()) {
-            return Promise::rejected(*checked.fault());
+        try {
+            keyed.push_back({itemOf(*bundle).key, bundle});
+        } catch (const Error& error) {
+            return Promise::rejected(unreadable(error, bundle));
         }
-        const QString key = itemOf(*bundle).key;
+    }
+    return importPages(keyed);
+}
+
+IPromise<> BundleRepository::importPages(const std::vector<KeyedBundle>& bundles) {
+    const Deferred<> imported;
+    std::optional<IPromise<>> lastInsertion;
+    for (const auto& [key, bundle] : bundles) {
         sqlRunner_->execute(SQLRunnable<>::create(SQL::texts().PAGES_DELETE_BY_KEY, {{"@key", key}}));
         const QHash<int, int> pagePositions = BundleParser::pagePositions(bundle->contentData);
         const std::vector<XmlElement> pages = bundle->searchData.children("page");
@@ -167,10 +180,13 @@ IPromise<> BundleRepository::importFile(const QString& file,
                                         const std::shared_ptr<InventoryItems>& imported) {
     const Deferred<> done;
     open(file)
-        .pipeInto(withReadableMetaData)
         .pipeInto(whileAlive([this, imported](const OpenedBundle& bundle) {
-            imported->push_back(itemOf(*bundle));
-            return parseBundleAndUpdateInventory({bundle});
+            try {
+                imported->push_back(itemOf(*bundle));
+            } catch (const Error& error) {
+                return Promise::rejected(unreadable(error, bundle));
+            }
+            return importPages({{imported->back().key, bundle}});
         }))
         .fails(whileAlive([this, file](const Fault& fault) {
             Logger::log(this, "Failed to read bundle " + QFileInfo(file).fileName() + ": " + fault.toString(),

@@ -33,7 +33,14 @@ public:
     void removeUnfinishedDownloads() override;
 
 private:
+    /// A bundle whose metadata has been read, with the issue key that it gives.
+    struct KeyedBundle {
+        QString key;
+        OpenedBundle bundle;
+    };
+
     IPromise<OpenedBundle> open(const QString& file);
+    IPromise<> importPages(const std::vector<KeyedBundle>& bundles);
     IPromise<InventoryItems> importFiles(const QStringList& files);
     IPromise<> importFile(const QString& file, const std::shared_ptr<InventoryItems>& imported);
     /// `position` and `count` are reported as the progress of the import.

@@ -29,9 +29,16 @@ void DeviceRepository::read() {
             deletePlainFile();
         }
     } else if (QFile::exists(storagePath(kName))) {
-        const QString record = FileUtils::readUtfBytes(storagePath(kName));
-        parse(record);
-        store(record);
+        // A file that cannot be read now may be readable at a later start, so it stays until it has been
+        // moved.
+        const std::optional<QString> record = FileUtils::tryReadUtfBytes(storagePath(kName));
+        parse(record.value_or(""));
+        if (record) {
+            store(*record);
+        } else {
+            Logger::log(this, "Cannot read the device credentials of an earlier installation",
+                        Logger::levels.error);
+        }
     } else {
         parse({});
     }

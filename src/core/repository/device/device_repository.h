@@ -9,7 +9,8 @@
 namespace oblanto {
 
 /// Keeps the credentials in the protected storage. The plain file of an earlier installation is read, moved
-/// there and deleted, but never written. What the storage refuses still holds for the rest of the run.
+/// there and deleted, but never written; one that cannot be read is left for a later start. What the storage
+/// refuses still holds for the rest of the run.
 class DeviceRepository : public Owner, public IDeviceRepository {
 public:
     explicit DeviceRepository(std::shared_ptr<DeviceToken> token) : token_(std::move(token)) {}

@@ -5,6 +5,7 @@
 #include "core/app/app_config.h"
 #include "core/net/network_state.h"
 #include "core/service/analytics/hit_body.h"
+#include "foundation/async/async_events.h"
 #include "foundation/logging/logger.h"
 
 namespace oblanto {
@@ -95,16 +96,20 @@ void GoogleAnalyticsService::send(const IGoogleAnalyticsData& hit) {
         return;
     }
     const auto transfer = transfers_.emplace(transfers_.end());
-    const auto failed = [this, transfer](const ErrorEvent& event) {
+    // Dropping the loader cancels its request, so a collector that never answers holds no connection.
+    const auto end = [this, transfer] { transfers_.erase(transfer); };
+    const auto failed = [this, end](const ErrorEvent& event) {
         Logger::log(this, "tracking failure: " + event.text, Logger::levels.warning);
-        transfers_.erase(transfer);
+        end();
     };
-    transfer->complete().add(lifetime_, [this, transfer] { transfers_.erase(transfer); });
-    transfer->ioError().add(lifetime_, failed);
-    transfer->securityError().add(lifetime_, failed);
-    transfer->load({.method = HttpMethod::Post,
-                    .url = QUrl(AppConfig::current().googleAnalyticsCollectUri),
-                    .body = *body});
+    transfer->loader.complete().add(lifetime_, end);
+    transfer->loader.ioError().add(lifetime_, failed);
+    transfer->loader.securityError().add(lifetime_, failed);
+    transfer->timeLimit =
+        after(AppConfig::current().invocationTimeout, lifetime_, [failed] { failed(AsyncTimeoutEvent()); });
+    transfer->loader.load({.method = HttpMethod::Post,
+                           .url = QUrl(AppConfig::current().googleAnalyticsCollectUri),
+                           .body = *body});
 }
 
 }  // namespace oblanto

@@ -15,7 +15,8 @@
 namespace oblanto {
 
 /// Sends hits to the collection endpoint, one request each: 60 at once, and then one every two seconds. While
-/// the app is offline they wait in a file, also across restarts. A hit whose transfer fails is lost.
+/// the app is offline they wait in a file, also across restarts. A hit whose transfer fails, or is not
+/// answered within the configured `invocationTimeout`, is lost.
 class GoogleAnalyticsService final : public IAnalyticsService, public IDisposable {
 public:
     GoogleAnalyticsService(std::shared_ptr<DeviceToken> deviceToken,
@@ -35,6 +36,11 @@ private:
     void processPending();
     void send(const IGoogleAnalyticsData& hit);
 
+    struct Transfer {
+        HttpLoader loader;
+        ScopedConnection timeLimit;
+    };
+
     std::shared_ptr<DeviceToken> deviceToken_;
     std::shared_ptr<IGoogleAnalyticsDataParser> parser_;
     std::deque<std::shared_ptr<const IGoogleAnalyticsData>> pendingRequests_;
@@ -42,7 +48,7 @@ private:
     ScopedConnection waitForHit_;
     BufferedSerializer serializer_;
     bool replaying_ = false;
-    std::list<HttpLoader> transfers_;
+    std::list<Transfer> transfers_;
     Lifetime lifetime_;
 };
 

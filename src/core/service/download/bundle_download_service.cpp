@@ -5,6 +5,7 @@
 
 #include "core/app/app_config.h"
 #include "core/net/backend_request.h"
+#include "core/repository/inventory/unsynchronized_change.h"
 #include "foundation/async/short_circuit_deferred.h"
 #include "platform/xml/xml_writer.h"
 
@@ -89,15 +90,14 @@ IPromise<> BundleDownloadService::store(const OpenedBundle& bundle) {
         }));
 }
 
-// The file, the row and the page texts cannot change in one step. The time of the last synchronisation is
-// taken away meanwhile, so if they are left half changed, the next one is a full one and sets them right.
+// The file, the row and the page texts cannot change in one step.
 IPromise<> BundleDownloadService::install(InventoryItem row, const OpenedBundle& bundle) {
-    const std::optional<QDateTime> lastSyncAt = inventoryRepo_->takeLastSyncAt();
     row.status = InventoryItemStatus::DOWNLOADED;
-    return bundleRepo_->installDownload(file_, key_)
-        .pipeInto(keepAlive([this, row] { return inventoryRepo_->updateItem(row); }))
-        .pipeInto(keepAlive([this, bundle] { return importPages(bundle); }))
-        .fullfills(keepAlive([this, lastSyncAt] { inventoryRepo_->setLastSyncAt(lastSyncAt); }));
+    return changeUnsynchronized(inventoryRepo_, [this, row, bundle] {
+        return bundleRepo_->installDownload(file_, key_)
+            .pipeInto(keepAlive([this, row] { return inventoryRepo_->updateItem(row); }))
+            .pipeInto(keepAlive([this, bundle] { return importPages(bundle); }));
+    });
 }
 
 IPromise<> BundleDownloadService::importPages(const OpenedBundle& bundle) {

@@ -1,5 +1,6 @@
 #include "core/service/sync/inventory_synchronizer.h"
 
+#include "core/repository/inventory/unsynchronized_change.h"
 #include "foundation/logging/logger.h"
 #include "foundation/utils/string_utils.h"
 
@@ -40,12 +41,14 @@ IPromise<> InventorySynchronizer::requestAndMerge(bool forceFullSync) {
         }));
 }
 
+// An incremental merge keeps the earlier time meanwhile: cut short, it is merged again from there.
 IPromise<> InventorySynchronizer::merge() {
-    const bool incremental = reply_.syncType == RemoteSyncType::INCREMENTAL;
-    const auto earlierTime = incremental ? inventoryRepo_->lastSyncAt() : inventoryRepo_->takeLastSyncAt();
-    return (incremental ? applyChanges() : rebuild()).fullfills(keepAlive([this, earlierTime] {
-        inventoryRepo_->setLastSyncAt(reply_.lastSyncAt ? reply_.lastSyncAt : earlierTime);
-    }));
+    if (reply_.syncType == RemoteSyncType::INCREMENTAL) {
+        return applyChanges().fullfills(
+            keepAlive([this] { inventoryRepo_->setLastSyncAt(reply_.lastSyncAt); }));
+    }
+    return changeUnsynchronized(
+        inventoryRepo_, [this] { return rebuild(); }, reply_.lastSyncAt);
 }
 
 IPromise<> InventorySynchronizer::applyChanges() {

@@ -14,11 +14,7 @@ public:
 
     /// Draws it as large as it can be inside `box`.
     void fitInto(QSizeF box) {
-        // The picture is fitted only when both of its sides have changed; else the one that has would win.
-        setWidth(0);
-        setHeight(0);
-        setWidth(box.width());
-        setHeight(box.height());
+        setBox(box);
         draw();
     }
 };

@@ -162,5 +162,22 @@ TEST_F(AnalyticsTest, AnUnknownRecordAndAFailedTransferAreLoggedAndDropped) {
     EXPECT_TRUE(logText().contains("tracking failure: "));
 }
 
+TEST_F(AnalyticsTest, ATransferThatIsNeverAnsweredEndsAtTheTimeOut) {
+    server().deliver(route::kCollect, {.stall = true});
+    setOnline(true);
+    viewPages(2);
+    ASSERT_TRUE(waitUntil([&] { return server().stalled() == 2; }));
+
+    advance(AppConfig::current().invocationTimeout - 1ms);
+    EXPECT_FALSE(logText().contains("tracking failure: "));
+    advance(1ms);
+    EXPECT_TRUE(runUntil([&] { return server().stalled() == 0; }));
+    EXPECT_EQ(logText().count("tracking failure: Operation timed out"), 2);
+
+    server().release();
+    advance(10s);
+    EXPECT_THAT(hits(), SizeIs(2));
+}
+
 }  // namespace
 }  // namespace oblanto

@@ -1,4 +1,4 @@
-#include "endurance/small_disk.h"
+#include "support/small_disk.h"
 
 #include <csignal>
 
