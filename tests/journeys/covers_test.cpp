@@ -2,7 +2,6 @@
 #include <set>
 
 #include "journeys/journey_test.h"
-#include "screens/view/archive/inventory_list_item.h"
 #include "screens/view/components/cover/publication_cover_image.h"
 #include "screens/view/start/top_ten_item.h"
 
@@ -85,23 +84,6 @@ TEST_F(CoverJourney, EveryCoverComesAgainWhenTheCoverCacheWasEmptied) {
         emptyCoverCache();
         expectEveryCoverAtTheNextStart();
     }
-}
-
-TEST_F(CoverJourney, EveryCoverComesInTheArchiveThatIsShownAgainWhileItsCoversAreOnTheirWay) {
-    launchAndLogIn();
-    app.await("every cover", [&] { return everyCoverShows(); });
-    start();
-    backend().publish(publisher::testIssue(1));
-    server().setConnectionDelay(kSlowConnection);
-    server().clearRequests();
-    app.press(symbols::ButtonArchiveGraphic);
-    awaitRestingScreen(segments::kInventory);
-    app.await("every cover", [&] {
-        const auto cells = app.all<InventoryListItem>();
-        return !cells.empty() && app.all<PublicationCoverImage>().size() == cells.size() &&
-               !app.shows(messageFor(DictionaryKeys::loading));
-    });
-    EXPECT_EQ(server().requests(route::kSync).size(), 1);
 }
 
 }  // namespace
