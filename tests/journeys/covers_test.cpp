@@ -57,14 +57,15 @@ TEST_F(CoverJourney, EveryCoverComesAtTheStartAfterOneWhereTheyFailed) {
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         emptyCoverCache();
-        switch (round % 3) {
-            case 0: server().serve(route::kCovers, Reply::error(503)); break;
-            case 1: server().serve(route::kCovers, Reply::error(404)); break;
-            default: server().deliver(route::kCovers, {.stall = true});
+        // Refused, or cut off when the run ends before they have come.
+        const bool cutOff = round % 3 == 2;
+        if (cutOff) {
+            server().deliver(route::kCovers, {.stall = true});
+        } else {
+            server().serve(route::kCovers, Reply::error(round % 3 == 0 ? 503 : 404));
         }
         app.launch();
-        if (round % 3 == 2) {
-            // The run ends before its covers have come.
+        if (cutOff) {
             app.await("the covers' stall", [&] { return server().stalled() == 3; });
         } else {
             awaitRestingScreen(segments::kStart);
