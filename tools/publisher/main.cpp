@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "publisher/files.h"
@@ -16,10 +17,14 @@ namespace {
 
 constexpr int kMostIssues = 240;
 constexpr int kMostDevices = 1'000'000;
+constexpr int kLeastErrorStatus = 400;
+constexpr int kMostErrorStatus = 599;
 
 struct Options {
     Settings settings;
     int issueCount;
+    /// The status that every cover is refused with; none if they are served.
+    std::optional<int> coverRefusal;
 };
 
 Options parseOptions(const QCoreApplication& application) {
@@ -37,6 +42,8 @@ Options parseOptions(const QCoreApplication& application) {
         QString::number(demo.deviceQuota));
     const QCommandLineOption issues(
         "issues", "How many months of the sample magazine to offer (default: 24).", "number", "24");
+    const QCommandLineOption refuseCovers(
+        "refuse-covers", "Answer every request for a cover with this error status, such as 503.", "status");
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -46,15 +53,16 @@ Options parseOptions(const QCoreApplication& application) {
         "config.xml "
         "there and prints \"Ready\"; when it stops, it removes that file.");
     parser.addHelpOption();
-    parser.addOptions({state, port, user, password, devices, issues});
+    parser.addOptions({state, port, user, password, devices, issues, refuseCovers});
     parser.process(application);
 
-    const auto number = [&](const QCommandLineOption& option, int most) {
+    const auto number = [&](const QCommandLineOption& option, int most, int least = 0) {
         bool isNumber = false;
         const int value = parser.value(option).toInt(&isNumber);
-        if (!isNumber || value < 0 || value > most) {
-            throw std::invalid_argument(QString("--%1 takes a number from 0 to %2")
+        if (!isNumber || value < least || value > most) {
+            throw std::invalid_argument(QString("--%1 takes a number from %2 to %3")
                                             .arg(option.names().front())
+                                            .arg(least)
                                             .arg(most)
                                             .toStdString());
         }
@@ -64,7 +72,10 @@ Options parseOptions(const QCoreApplication& application) {
         .settings = {.stateDirectory = QDir(parser.value(state)).absolutePath(),
                      .port = static_cast<quint16>(number(port, std::numeric_limits<quint16>::max())),
                      .account = {parser.value(user), parser.value(password), number(devices, kMostDevices)}},
-        .issueCount = number(issues, kMostIssues)};
+        .issueCount = number(issues, kMostIssues),
+        .coverRefusal = parser.isSet(refuseCovers)
+                            ? std::optional(number(refuseCovers, kMostErrorStatus, kLeastErrorStatus))
+                            : std::nullopt};
 }
 
 void say(const QString& line) {
@@ -111,6 +122,10 @@ void run(const Options& options) {
         const Issue old = magazine.describe(today.addMonths(-age));
         publisher.publish(old);
         publisher.withdraw(old.key);
+    }
+    if (options.coverRefusal) {
+        publisher.server().serve(route::kCovers, Reply::error(*options.coverRefusal));
+        say(QString("Refusing every cover with status %1").arg(*options.coverRefusal));
     }
     say(QString("Serving %1 issues at %2").arg(issues.size()).arg(publisher.server().url()));
     say("Configuration: " + configuration);

@@ -47,10 +47,13 @@ QNetworkRequest networkRequestOf(const HttpRequest& request, HttpLane lane) {
         network.setRawHeader("Content-Type", headerText(request.contentType));
     }
     if (lane == HttpLane::Downloads) {
-        // A compressed reply has no known length, and Qt's HTTP/2 reads ahead without limit.
+        // A compressed reply has no known length.
         network.setRawHeader("Accept-Encoding", "identity");
-        network.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     }
+    // Qt's HTTP/2 reads ahead without limit. Worse, while a new connection finds out whether the server
+    // speaks it, the requests for that server wait in one queue, and cancelling one of them there leaves
+    // the others behind it unsent for good: a list that is shown again would never get its pictures.
+    network.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const HttpHeader& header : request.headers) {
         if (!header.name.isEmpty()) {
             network.setRawHeader(headerText(header.name), headerText(header.value));

@@ -94,6 +94,28 @@ TEST_F(HttpTest, StalledPicturesHoldUpNeitherADownloadNorACall) {
     EXPECT_TRUE(endings_.isEmpty());
 }
 
+TEST_F(HttpTest, RequestsCancelledWhileTheirConnectionIsSetUpHoldUpNoneSentMeanwhile) {
+    // As a list that is shown again replaces its cells, which have just asked for their pictures.
+    server_.serve("", {.body = "bytes"});
+    server_.setConnectionDelay(100ms);
+    for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Post}) {
+        restart();
+        auto replaced = std::make_unique<std::array<HttpLoader, 3>>();
+        for (HttpLoader& each : *replaced) {
+            each.load({.method = method, .url = server_.url("old")});
+        }
+        std::array<HttpLoader, 3> current;
+        for (HttpLoader& each : current) {
+            watch(each);
+            each.load({.method = method, .url = server_.url("new")});
+        }
+        replaced.reset();
+        EXPECT_EQ((QStringList{ending(), ending(), ending()}), QStringList(3, "complete"));
+    }
+    EXPECT_EQ(server_.requests("new").size(), 6);
+    EXPECT_TRUE(server_.requests("old").empty());
+}
+
 TEST_F(HttpTest, MonitorReportsEachCheckAndTakesSilenceForAbsence) {
     server_.serve("ping", {.body = "pong"});
     UrlMonitor monitor({.method = HttpMethod::Head, .url = server_.url("ping"), .idleTimeout = 10s}, 4s);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <poll.h>
+
 namespace oblanto::publisher {
 namespace {
 
@@ -27,7 +29,16 @@ HttpsServer::HttpsServer(Handler handler, quint16 port, const Certificate& certi
     : handler_(std::move(handler)),
       certificatePem_(certificate.pem),
       protocol_(certificate, [this](const Request& request) { return answer(request); }),
-      listener_(port, [this](int socket) { protocol_.serve(socket); }) {}
+      listener_(port, [this](int socket) {
+          if (const std::chrono::milliseconds delay = connectionDelay_; delay > std::chrono::milliseconds()) {
+              // A client that hangs up meanwhile ends the wait.
+              pollfd hangUp{.fd = socket, .events = POLLRDHUP};
+              if (poll(&hangUp, 1, static_cast<int>(delay.count())) > 0) {
+                  return;
+              }
+          }
+          protocol_.serve(socket);
+      }) {}
 
 QString HttpsServer::url(const QString& path) const {
     return "https://127.0.0.1:" + QString::number(port()) + '/' + path;

@@ -46,6 +46,10 @@ public:
     /// Lets all stalled transfers go on, and takes the stalls out of all deliveries.
     void release();
 
+    /// From now on a new connection waits this long, in real time, before its TLS handshake: a line on which
+    /// setting up a connection is slow, while those already open are quick.
+    void setConnectionDelay(std::chrono::milliseconds delay) { connectionDelay_ = delay; }
+
     /// Offline, it hangs up on everyone and records nothing, but keeps its port.
     void setOnline(bool online) { listener_.setOpen(online); }
 
@@ -65,6 +69,7 @@ private:
     std::deque<Request> requests_;
     std::atomic<int> stalled_ = 0;
     std::atomic<int> releases_ = 0;
+    std::atomic<std::chrono::milliseconds> connectionDelay_{};
     HttpsProtocol protocol_;
     Listener listener_;  // Last, so that its threads end before anything that they use.
 };

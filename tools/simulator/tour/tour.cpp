@@ -4,6 +4,7 @@
 
 #include "core/navigation/segments.h"
 #include "platform/display/stage.h"
+#include "platform/storage/file_system.h"
 #include "screens/view/archive/inventory_list_item.h"
 #include "screens/view/dialogs/confirm_view_xovel.h"
 #include "screens/view/dialogs/download_view_xovel.h"
@@ -221,10 +222,13 @@ void Tour::browseArchive() {
         app_.awaitScreen(segments::kInventory);
         app_.awaitRest();
     };
-    // The reader's bar may be hidden, so the archive is reached from a new start.
+    // The reader's bar may be hidden, so the archive is reached from a new start. It finds the issues
+    // stored and their covers gone, and must fetch them again.
+    QDir(storagePath("cache/covers")).removeRecursively();
     launch();
     app_.awaitScreen(segments::kStart);
     app_.awaitRest();
+    show("start-again");
     press(symbols::ButtonArchiveGraphic);
     show("archive");
     app_.press(symbols::ButtonReloadGraphic);
