@@ -5,6 +5,10 @@
 #include <QThread>
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/display/geometry.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/worker.h"
@@ -13,7 +17,7 @@ namespace oblanto {
 namespace {
 
 struct DecodingWorker {
-    static constexpr int kMostThreads = 3;
+    static constexpr int kMostThreads = 1;
 
     Worker worker{std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads)};
 };
@@ -68,6 +72,14 @@ private:
     QImageReader reader_;
 };
 
+/// Decoding frees a picture's worth of buffers, and pictures that are no longer shown are freed meanwhile,
+/// in the middle of the heaps where glibc would keep them. Off the main thread, this costs no frame.
+void giveFreedMemoryBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 bool isPicture(const QByteArray& bytes) {
@@ -82,7 +94,12 @@ bool isPicture(const QByteArray& bytes) {
 void ImageDecoder::decode(QByteArray bytes, QSize reducedSize) {
     cancel();
     runLocal<DecodingWorker>().worker.run(
-        lifetime_, [bytes = std::move(bytes), reducedSize] { return PictureReader(bytes).read(reducedSize); },
+        lifetime_,
+        [bytes = std::move(bytes), reducedSize] {
+            QImage image = PictureReader(bytes).read(reducedSize);
+            giveFreedMemoryBack();
+            return image;
+        },
         [this](const QImage& image) { complete_.dispatch(image); },
         [this](const Error& error) { ioError_.dispatch({error.message()}); });
 }
