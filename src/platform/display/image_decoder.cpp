@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QThread>
 #include <algorithm>
 
 #ifdef __GLIBC__
@@ -16,10 +15,10 @@
 namespace oblanto {
 namespace {
 
+/// One picture at a time: a reduced decoding holds a larger copy besides its result, and a page turn needs
+/// only one picture, so more at once would raise the peak of memory and not the speed of reading.
 struct DecodingWorker {
-    static constexpr int kMostThreads = 1;
-
-    Worker worker{std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads)};
+    Worker worker{1};
 };
 
 // Told by our own list of signatures, so that no other of Qt's readers ever sees outside data.
