@@ -1,3 +1,4 @@
+#include "platform/display/geometry.h"
 #include "platform/display/stage.h"
 #include "reader/reader_test.h"
 
@@ -128,6 +129,17 @@ TEST_F(Paging, OnlyThePagesAroundTheCurrentOnesHoldPictures) {
     EXPECT_THAT(cellsWithPictures(), ElementsAre(6, 7, 8)) << "pictures that arrive too late are dropped";
     hold(AspectRatio::Landscape);
     EXPECT_THAT(cellsWithPictures(), ElementsAre(4, 5, 6, 7, 8, 9));
+}
+
+TEST_F(Paging, APageGoneToBeforeTheFirstLayoutHasNoMorePixelsThanAreShown) {
+    open(publisher::heavyIssue(1, 8), 3);
+    ASSERT_THAT(cellsWithPictures(), ElementsAre(3, 4, 5));
+    for (const int index : {3, 4, 5}) {
+        const ImageAdapter& adapter = cell(index).adapter();
+        EXPECT_EQ(adapter.previewImage()->image().size(),
+                  pixelSizeOf(adapter.boundsIn(Stage::current()).size()))
+            << "cell " << index;
+    }
 }
 
 TEST_F(Paging, AnIssueOpensWhereItWasLeft) {

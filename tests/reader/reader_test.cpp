@@ -5,7 +5,7 @@
 
 namespace oblanto {
 
-void ReaderTest::open(const publisher::Issue& issue) {
+void ReaderTest::open(const publisher::Issue& issue, std::optional<int> page) {
     close();
     putFile(storageFile("issue.qv"), publisher::writeBundle(issue));
     const auto data = std::make_shared<ReadBundleDataRunnable>(storageFile("issue.qv"));
@@ -25,6 +25,9 @@ void ReaderTest::open(const publisher::Issue& issue) {
         });
     }
     reader_->initialize();
+    if (page) {
+        reader_->goToPage(*page);
+    }
     synchronizer->invalidate();
     rest();
 }

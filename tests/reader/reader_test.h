@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <memory>
+#include <optional>
 
 #include "publisher/issues/test_issues.h"
 #include "reader/reader.h"
@@ -14,7 +15,8 @@ class ReaderTest : public DeviceTest {
 protected:
     ~ReaderTest() override { close(); }
 
-    void open(const publisher::Issue& issue);
+    /// `page`, a basic index, is gone to before the first layout, as a search hit does.
+    void open(const publisher::Issue& issue, std::optional<int> page = std::nullopt);
     void open(int pageCount) { open(publisher::testIssue(1, pageCount)); }
     void close();
 

@@ -83,6 +83,23 @@ std::optional<QRectF> Artwork::boundsOf(const QString& group) const {
     return bounds.isEmpty() ? std::nullopt : std::optional(bounds);
 }
 
+bool Artwork::opaque() const {
+    if (!opaque_) {
+        // Small enough to be quick, and large enough that a transparent corner or edge shows.
+        constexpr QSize kProbeSize(64, 64);
+        QImage probe(kProbeSize, QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        QPainter painter(&probe);
+        painter.scale(kProbeSize.width() / viewBox_.width(), kProbeSize.height() / viewBox_.height());
+        painter.translate(-viewBox_.topLeft());
+        paintVectors(painter, {});
+        painter.end();
+        const std::span pixels(reinterpret_cast<const QRgb*>(probe.constBits()), areaOf(probe.size()));
+        opaque_ = std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    return *opaque_;
+}
+
 void Artwork::paint(QPainter& painter, const QString& group) const {
     const QTransform device = painter.transform();
     const QRectF shown = device.mapRect(viewBox_);

@@ -32,6 +32,9 @@ public:
     /// The bounds of a top-level group; absent if it is empty.
     [[nodiscard]] std::optional<QRectF> boundsOf(const QString& group) const;
 
+    /// Whether the whole picture covers every point of its view box fully.
+    [[nodiscard]] bool opaque() const;
+
     /// Paints a top-level group or, for the empty name, the whole picture.
     void paint(QPainter& painter, const QString& group) const;
 
@@ -45,6 +48,7 @@ private:
     QRectF viewBox_;
     std::optional<QRectF> scale9Grid_;
     int frameCount_ = 0;
+    mutable std::optional<bool> opaque_;
     QStringList childNames_;
 };
 

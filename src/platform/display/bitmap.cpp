@@ -28,6 +28,10 @@ std::optional<QRectF> Bitmap::ownBounds() const {
     return image().isNull() ? std::nullopt : std::optional<QRectF>(image().rect());
 }
 
+std::optional<QRectF> Bitmap::ownOpaqueBounds() const {
+    return image().hasAlphaChannel() ? std::nullopt : ownBounds();
+}
+
 void Bitmap::paintOwn(QPainter& painter) const {
     if (snapping_ == PixelSnapping::Always) {
         const QPointF origin = originOf(painter.transform());

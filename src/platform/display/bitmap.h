@@ -27,6 +27,7 @@ public:
 
 protected:
     [[nodiscard]] std::optional<QRectF> ownBounds() const override;
+    [[nodiscard]] std::optional<QRectF> ownOpaqueBounds() const override;
     void paintOwn(QPainter& painter) const override;
 
 private:

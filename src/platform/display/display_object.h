@@ -176,6 +176,8 @@ protected:
     [[nodiscard]] virtual std::optional<QRectF> ownBounds() const { return std::nullopt; }
     /// All that `paintOwn` touches. By default `ownBounds`.
     [[nodiscard]] virtual std::optional<QRectF> ownPaintBounds() const { return ownBounds(); }
+    /// A rectangle in which `paintOwn` leaves nothing beneath showing through; absent if there is none.
+    [[nodiscard]] virtual std::optional<QRectF> ownOpaqueBounds() const { return std::nullopt; }
     /// Where the own content takes touches, and what it reveals as a mask. By default `ownBounds`.
     [[nodiscard]] virtual QPainterPath ownOutline() const;
     /// Paints the own content, beneath the children. The painter has the object's coordinates, clip and
@@ -188,6 +190,7 @@ protected:
 private:
     friend class DamageTracker;
     friend class Drawing;
+    friend class Occlusion;
     friend class Renderer;
     friend class Sprite;
     friend class Stage;

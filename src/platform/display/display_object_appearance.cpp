@@ -83,7 +83,7 @@ void DisplayObject::setFilters(Filters filters) {
     }
     extras().filters = std::move(filters);
     if (extras().filters.empty()) {
-        extras().layer.discard();
+        extras().layer.keepReduced();
     }
     appearanceChanged();
 }

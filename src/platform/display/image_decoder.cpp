@@ -2,8 +2,11 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QThread>
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/display/geometry.h"
 #include "platform/runtime/runtime.h"
@@ -12,10 +15,10 @@
 namespace oblanto {
 namespace {
 
+/// One picture at a time: a reduced decoding holds a larger copy besides its result, and a page turn needs
+/// only one picture, so more at once would raise the peak of memory and not the speed of reading.
 struct DecodingWorker {
-    static constexpr int kMostThreads = 3;
-
-    Worker worker{std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads)};
+    Worker worker{1};
 };
 
 // Told by our own list of signatures, so that no other of Qt's readers ever sees outside data.
@@ -68,6 +71,14 @@ private:
     QImageReader reader_;
 };
 
+/// Decoding frees a picture's worth of buffers, and pictures that are no longer shown are freed meanwhile,
+/// in the middle of the heaps where glibc would keep them. Off the main thread, this costs no frame.
+void giveFreedMemoryBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 bool isPicture(const QByteArray& bytes) {
@@ -82,7 +93,12 @@ bool isPicture(const QByteArray& bytes) {
 void ImageDecoder::decode(QByteArray bytes, QSize reducedSize) {
     cancel();
     runLocal<DecodingWorker>().worker.run(
-        lifetime_, [bytes = std::move(bytes), reducedSize] { return PictureReader(bytes).read(reducedSize); },
+        lifetime_,
+        [bytes = std::move(bytes), reducedSize] {
+            QImage image = PictureReader(bytes).read(reducedSize);
+            giveFreedMemoryBack();
+            return image;
+        },
         [this](const QImage& image) { complete_.dispatch(image); },
         [this](const Error& error) { ioError_.dispatch({error.message()}); });
 }

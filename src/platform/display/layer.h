@@ -39,6 +39,15 @@ public:
     /// is where all of the view's area lies on that device.
     using ContentPainter = std::function<void(QPainter&, QRect whole)>;
 
+    /// To be called when the filters are gone. A reduced copy is small, and kept: the next blur of the same
+    /// content, such as that under the next dialog, then needs no painting of it.
+    void keepReduced() {
+        sheets_.clear();
+        if (halvings_ == 0) {
+            contents_.clear();
+        }
+    }
+
     /// Has the content painted, unless it is at hand for this view and these filters.
     void update(const View& view, const ColorTransform& tint, const Filters& filters,
                 const ContentPainter& paintContent);

@@ -63,13 +63,15 @@ Renderer::Renderer(QPainter& painter, QRect surface, QRect clip, StageQuality qu
                             quality != StageQuality::Low);
 }
 
-void Renderer::paint(const DisplayObject& object, const QTransform& matrix) {
+void Renderer::paint(const DisplayObject& object, const QTransform& matrix, const DisplayObject* from) {
+    from_ = from;
     const QPointF scroll = object.scrollRect().value_or(QRectF()).topLeft();
     paintPlaced(object, translationBy(-scroll) * matrix, {});
 }
 
 void Renderer::paintChild(const DisplayObject& child, const QTransform& parentToDevice) {
-    if (!child.shown() || !pixelsAround(parentToDevice.mapRect(child.extent())).intersects(clip_)) {
+    if (!child.shown() || !pixelsAround(parentToDevice.mapRect(child.extent())).intersects(clip_) ||
+        (from_ && !child.contains(*from_))) {
         return;
     }
     const SavedState saved(painter_);
@@ -119,12 +121,15 @@ void Renderer::paintLayer(const DisplayObject& object, const QTransform& toDevic
 
 void Renderer::paintContent(const DisplayObject& object, const QTransform& toDevice) {
     const auto& extras = object.extrasOrDefault();
+    if (from_ == &object) {
+        from_ = nullptr;
+    }
     const QScopedValueRollback clip(clip_);
     if (extras.scrollRect) {
         clipTo(*extras.scrollRect, toDevice);
         clip_ &= pixelsOf(toDevice.mapRect(*extras.scrollRect));
     }
-    if (object.ownPaintBounds()) {
+    if (!from_ && object.ownPaintBounds()) {
         if (extras.scale9Grid && isUpright(toDevice) && (object.scaleX() != 1 || object.scaleY() != 1)) {
             paintNineCells(object, *extras.scale9Grid, toDevice);
         } else {

@@ -17,8 +17,9 @@ public:
     /// pixels.
     Renderer(QPainter& painter, QRect surface, QRect clip, StageQuality quality);
 
-    /// Paints the object and its filters through `matrix`, which stands in for its own transform.
-    void paint(const DisplayObject& object, const QTransform& matrix);
+    /// Paints the object and its filters through `matrix`, which stands in for its own transform. With
+    /// `from`, which must lie in it, nothing that comes before `from` is painted.
+    void paint(const DisplayObject& object, const QTransform& matrix, const DisplayObject* from = nullptr);
 
 private:
     void paintChild(const DisplayObject& child, const QTransform& parentToDevice);
@@ -35,6 +36,8 @@ private:
     QRect surface_;
     QRect clip_;
     StageQuality quality_;
+    /// Until it is reached, only its ancestors are gone into, and their own content is left out.
+    const DisplayObject* from_ = nullptr;
 };
 
 }  // namespace oblanto

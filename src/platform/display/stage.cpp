@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/display/damage_tracker.h"
+#include "platform/display/occlusion.h"
 #include "platform/display/renderer.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/runtime.h"
@@ -87,12 +88,29 @@ void Stage::paint(QPainter& painter, const QRegion& region) {
     // The renderer sets transforms outright, so the painter's own is handed on to it.
     const QTransform view = painter.transform();
     const QRect surface = view.mapRect(QRect(QPoint(), size_));
-    for (const QRect& rect : DamageTracker::simplified(region)) {
+    const bool clipped = painter.hasClipping();
+    const auto paintPart = [&](const QRegion& part, const DisplayObject* from) {
         painter.save();
-        painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-        painter.fillRect(rect, Qt::white);
-        Renderer(painter, surface, view.mapRect(rect), quality_).paint(*this, view);
+        painter.resetTransform();
+        painter.setClipRegion(part, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+        if (!from) {
+            painter.fillRect(part.boundingRect(), Qt::white);
+        }
+        Renderer(painter, surface, part.boundingRect(), quality_).paint(*this, view, from);
         painter.restore();
+    };
+    for (const QRect& rect : DamageTracker::simplified(region)) {
+        // Beneath an opaque object nothing needs painting, the ground least of all.
+        QRegion rest(view.mapRect(rect));
+        for (const auto& [object, pixels, order] : Occlusion::find(*this, view, rest.boundingRect())) {
+            if (const QRegion hidden = rest & pixels; !hidden.isEmpty()) {
+                paintPart(hidden, object);
+                rest -= hidden;
+            }
+        }
+        if (!rest.isEmpty()) {
+            paintPart(rest, nullptr);
+        }
     }
 }
 

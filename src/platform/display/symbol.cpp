@@ -97,6 +97,12 @@ std::optional<QRectF> SymbolSprite::ownPaintBounds() const {
     return ownBounds();
 }
 
+std::optional<QRectF> SymbolSprite::ownOpaqueBounds() const {
+    // Named children and frames are painted by parts; only a whole picture is known to be opaque.
+    const bool whole = artwork_->frameCount() == 0 && namedChildren_.empty();
+    return whole && artwork_->opaque() ? std::optional(artwork_->viewBox()) : std::nullopt;
+}
+
 QPainterPath SymbolSprite::ownOutline() const {
     QPainterPath outline = Sprite::ownOutline();
     outline.addRect(artwork_->viewBox());

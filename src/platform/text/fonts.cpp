@@ -1,6 +1,7 @@
 #include "platform/text/fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 #include <algorithm>
 
@@ -13,7 +14,10 @@ const QString& embeddedFamily() {
     static const QString family = [] {
         int id = -1;
         for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"}) {
-            id = QFontDatabase::addApplicationFont(QString(":/fonts/OpenSans-%1.ttf").arg(face));
+            // The faces are embedded uncompressed, so their bytes need no copy.
+            const QResource file(QString(":/fonts/OpenSans-%1.ttf").arg(face));
+            id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size())));
         }
         return QFontDatabase::applicationFontFamilies(id).value(0);
     }();

@@ -8,25 +8,26 @@
 
 namespace oblanto {
 
-IPromise<std::shared_ptr<Bitmap>> FittedBitmap::load(const QByteArray& file, QSize size) {
+IPromise<std::shared_ptr<Bitmap>> FittedBitmap::load(const QByteArray& file, QSize size, Reread reread) {
     return AsyncLoader::loadReduced(file, size)
-        .pipeInto([file, size](const std::shared_ptr<Bitmap>& decoded) {
+        .pipeInto([size, reread = std::move(reread)](const std::shared_ptr<Bitmap>& decoded) {
             const bool reduced = decoded->image().size() == size;
-            return Promise::resolved(reduced ? std::make_shared<FittedBitmap>(decoded->image(), file)
+            return Promise::resolved(reduced ? std::make_shared<FittedBitmap>(decoded->image(), reread)
                                              : decoded);
         });
 }
 
-FittedBitmap::FittedBitmap(QImage reduced, QByteArray file)
+FittedBitmap::FittedBitmap(QImage reduced, Reread reread)
     : Bitmap(std::move(reduced)),
-      file_(std::move(file)),
+      reread_(std::move(reread)),
       watching_(FrameLoop::current().paint().add(lifetime_, [this] { growIfResized(); })) {}
 
 void FittedBitmap::growIfResized() {
     const QRectF shown = globalTransform().mapRect(QRectF(image().rect()));
     if (stage() != nullptr && pixelSizeOf(shown.size()) != image().size()) {
         watching_.disconnect();
-        AsyncLoader::load(std::exchange(file_, {}))
+        std::exchange(reread_, {})()
+            .pipeInto([](const QByteArray& file) { return AsyncLoader::load(file); })
             .fullfills(whileAlive([this](const std::shared_ptr<Bitmap>& full) { take(full->image()); }));
     }
 }

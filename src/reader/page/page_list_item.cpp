@@ -1,6 +1,7 @@
 #include "reader/page/page_list_item.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/logging/logger.h"
 #include "foundation/utils/string_utils.h"
@@ -52,9 +53,12 @@ void PageListItem::setVisible(bool visible) {
     if (!visible) {
         unload();
     } else if (state_ == PageState::preload && isRegular() && !naturalSize_.isEmpty()) {
-        const QSize shownSize = pixelSizeOf({adapter_->width(), adapter_->height()});
-        load(context_.loadPreviewInvocation(shownSize), PageState::loadingPreview,
-             &PageListItem::previewArrived);
+        state_ = PageState::loadingPreview;
+        // Until its first fit the cell does not know at what size its page will be shown.
+        previewAwaitsFit_ = cellSize_.isEmpty();
+        if (!previewAwaitsFit_) {
+            loadPreview();
+        }
     }
 }
 
@@ -117,6 +121,11 @@ void PageListItem::load(PictureChain chain, PageState loading,
         }));
 }
 
+void PageListItem::loadPreview() {
+    const QSize shownSize = pixelSizeOf({adapter_->width(), adapter_->height()});
+    load(context_.loadPreviewInvocation(shownSize), PageState::loadingPreview, &PageListItem::previewArrived);
+}
+
 void PageListItem::previewArrived(const Picture& picture) {
     state_ = PageState::previewLoaded;
     pending_.setPreviewImage(picture);
@@ -132,6 +141,7 @@ void PageListItem::unload() {
         return;
     }
     state_ = PageState::preload;
+    previewAwaitsFit_ = false;
     adapter_->reset();
     pending_.setPreviewImage(nullptr);
     pending_.setMainImage(nullptr);
@@ -224,6 +234,9 @@ void PageListItem::refit() {
         linkLayer_->setWidth(size.width());
         linkLayer_->setHeight(size.height());
         linkLayer_->drawLinks();
+    }
+    if (std::exchange(previewAwaitsFit_, false)) {
+        loadPreview();
     }
 }
 

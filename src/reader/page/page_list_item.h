@@ -63,6 +63,7 @@ public:
 private:
     using Picture = std::shared_ptr<Bitmap>;
 
+    void loadPreview();
     void load(PictureChain chain, PageState loading, void (PageListItem::*arrived)(const Picture&));
     void previewArrived(const Picture& picture);
     void mainImageArrived(const Picture& picture);
@@ -90,6 +91,8 @@ private:
     PageState state_ = PageState::preload;
     bool current_ = false;
     bool newlyCurrent_ = false;
+    /// Asked to show before it was first fitted, it loads its preview once it knows the size.
+    bool previewAwaitsFit_ = false;
     FrameSynchronizer synchronizer_;
     PageChangeDefinition pending_{synchronizer_};
 };

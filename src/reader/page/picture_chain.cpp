@@ -21,9 +21,13 @@ PictureChain thumbnailChain(const std::shared_ptr<Bundle>& bundle) {
 }
 
 PictureChain previewChain(const std::shared_ptr<Bundle>& bundle, QSize shownSize) {
-    return fileChain(bundle, &Bundle::getPreviewTocItem).suspend([shownSize](const QByteArray& file) {
-        return FittedBitmap::load(file, shownSize);
-    });
+    return suspended<int>()
+        .suspend([bundle](int page) { return bundle->getPreviewTocItem(page); })
+        .suspend([bundle, shownSize](const Entry& entry) {
+            return bundle->read(entry).pipeInto([bundle, entry, shownSize](const QByteArray& file) {
+                return FittedBitmap::load(file, shownSize, [bundle, entry] { return bundle->read(entry); });
+            });
+        });
 }
 
 PictureChain mainImageChain(const std::shared_ptr<Bundle>& bundle) {

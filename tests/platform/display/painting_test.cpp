@@ -3,7 +3,9 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/display/rasterize.h"
+#include "platform/display/renderer.h"
 #include "platform/display/stage.h"
+#include "platform/display/symbol.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
 
@@ -130,6 +132,52 @@ TEST_F(PaintingTest, OnlyWhatChangedAndIsInViewIsPainted) {
     EXPECT_TRUE(FrameLoop::current().idle());
 }
 
+TEST_F(PaintingTest, NothingIsPaintedBeneathAnOpaquePictureAndAllElseShowsThrough) {
+    const auto opaqueSymbol = [] { return std::make_shared<SymbolSprite>(Symbol{"app_background_graphic"}); };
+    const auto veil = [] { return std::make_shared<SymbolSprite>(Symbol{"modal_overlay_graphic"}); };
+    const auto picture = [](QImage::Format format) {
+        return std::make_shared<Bitmap>(plainImage({100, 100}, Qt::blue).convertToFormat(format));
+    };
+    const auto opaque = [&] { return picture(QImage::Format_RGB32); };
+    const auto translucent = [&] { return picture(QImage::Format_ARGB32_Premultiplied); };
+    const std::vector<std::tuple<const char*, std::function<std::shared_ptr<DisplayObject>()>,
+                                 std::function<void(DisplayObject&)>, bool>>
+        cases{{"an opaque picture", opaque, [](DisplayObject&) {}, true},
+              {"moved by a fraction", opaque, [](DisplayObject& cover) { cover.setX(-7.4); }, true},
+              {"scaled", opaque, [](DisplayObject& cover) { cover.setScaleX(2.37); }, true},
+              {"an opaque symbol", opaqueSymbol, [](DisplayObject&) {}, true},
+              {"with alpha", translucent, [](DisplayObject&) {}, false},
+              {"a veil", veil, [](DisplayObject&) {}, false},
+              {"faded", opaque, [](DisplayObject& cover) { cover.setAlpha(0.99); }, false},
+              {"turned", opaque, [](DisplayObject& cover) { cover.setRotation(1); }, false},
+              {"blurred", opaque,
+               [](DisplayObject& cover) {
+                   cover.setFilter(BlurFilter{2, 2});
+               },
+               false}};
+    for (const auto& [name, make, change, hides] : cases) {
+        int paints = 0;
+        const auto beneath = stage.addChild(std::make_shared<CountingBlock>(paints));
+        beneath->setScale(4);
+        auto cover = make();
+        cover->setPosition({-10, -10});
+        cover->setWidth(220);
+        cover->setHeight(220);
+        change(*cover);
+        stage.addChild(cover);
+        const QImage patched = stage.screenshot();
+        EXPECT_EQ(paints == 0, hides) << name;
+        QImage whole(stage.size(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        Renderer(painter, whole.rect(), whole.rect(), stage.quality()).paint(stage, {});
+        for (const QPoint point : {QPoint(0, 0), QPoint(100, 100), QPoint(199, 199)}) {
+            EXPECT_LE(distanceBetween(patched.pixel(point), whole.pixel(point)), 3) << name;
+        }
+        stage.removeChildren();
+    }
+}
+
 TEST_F(PaintingTest, AFilteredObjectIsPaintedAgainOnlyWhenItsContentChanges) {
     int paints = 0;
     const auto dialog = stage.addChild(std::make_shared<Sprite>());
@@ -151,6 +199,10 @@ TEST_F(PaintingTest, RepaintingTheDamageGivesTheSamePictureAsRepaintingAll) {
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < 10; ++i) {
         sprites.push_back(stage.addChild(blockAt({i * 15.0, i * 10.0, 30, 30}, QColor(random.generate()))));
+        // Some hide what lies beneath them.
+        if (i % 3 == 0) {
+            sprites.back()->addChild(std::make_shared<Bitmap>(plainImage({40, 30}, random.generate())));
+        }
     }
     const auto any = [&] { return sprites[random.bounded(10)]; };
     const auto coin = [&] { return random.bounded(3) > 0; };
