@@ -53,8 +53,8 @@ void returnPicturesToSystem() {
     constexpr int kSpareHeapBytes = 4'000'000;
     mallopt(M_MMAP_THRESHOLD, kLargePictureBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
-    // Every thread that allocates would otherwise get a heap of its own, which keeps what was freed in it, and
-    // painting alone runs one thread for each core.
+    // Every thread that allocates would otherwise get a heap of its own, which keeps what was freed in it,
+    // and painting alone runs one thread for each core.
     constexpr int kMostHeaps = 2;
     mallopt(M_ARENA_MAX, kMostHeaps);
 #endif
