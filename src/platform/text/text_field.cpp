@@ -87,8 +87,7 @@ void TextField::paintOwn(QPainter& painter) const {
 
     // A second coat darkens only the pixels that a glyph covers in part, unless the first one is translucent.
     if (antiAliasType_ == AntiAliasType::Advanced && thickness_ > 0 && painter.opacity() == 1) {
-        painter.setOpacity(std::min(thickness_ / kMaxThickness, 1.0));
-        typeset().paint(painter);
+        typeset().paint(painter, std::min(thickness_ / kMaxThickness, 1.0));
     }
 }
 

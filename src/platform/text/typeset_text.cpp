@@ -96,12 +96,18 @@ QString TypesetText::linkAt(QPointF point) const {
     return found == runs_.end() ? QString() : found->link;
 }
 
-void TypesetText::paint(QPainter& painter) const {
+void TypesetText::paint(QPainter& painter, double opacity) const {
+    // In 256ths, as the painter takes its own. At the quarters the pixels come out as through a translucent
+    // painter, and at other shares no channel is more than one off.
+    const int share = qRound(std::clamp(opacity, 0.0, 1.0) * 256);
     for (const Run& run : runs_) {
-        painter.setPen(run.color);
+        QRgba64 rgba = run.color.rgba64();
+        rgba.setAlpha(static_cast<quint16>(rgba.alpha() * share >> 8));
+        const QColor color = QColor::fromRgba64(rgba);
+        painter.setPen(color);
         painter.drawGlyphRun({}, run.glyphs);
         if (!run.underline.isEmpty()) {
-            painter.fillRect(run.underline, run.color);
+            painter.fillRect(run.underline, color);
         }
     }
 }

@@ -1,10 +1,12 @@
 #include "platform/text/text_field.h"
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QRawFont>
 
 #include "platform/display/stage.h"
 #include "platform/text/fonts.h"
+#include "platform/text/typeset_text.h"
 #include "support/device_test.h"
 
 namespace oblanto {
@@ -125,6 +127,55 @@ TEST_F(TextFieldTest, ReportsTapsOnLinksAndOpensNothing) {
 
     EXPECT_THAT(links, testing::ElementsAre("policy", "https://a.example"));
     EXPECT_TRUE(launchedUrls().isEmpty());
+}
+
+/// The largest difference of one channel between two images of one size.
+int largestDifference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return largest;
+}
+
+// The second coat of a thick field is painted this way, since glyphs through a translucent painter are slow.
+TEST_F(TextFieldTest, TypesetTextPaintsThroughAnOpacityAsATranslucentPainterWould) {
+    for (const QRgb color : {0x000000u, 0x3a6ea5u}) {
+        const TypesetText text(StyledText::fromPlain("Vill du göra en uppdatering?\nJA NEJ"),
+                               {.font = kEmbeddedFont, .size = 31, .color = color}, {});
+        for (const QColor ground : {QColor(Qt::white), QColor(Qt::transparent)}) {
+            const auto twoCoats = [&](const std::function<void(QPainter&)>& secondCoat) {
+                QImage image(420, 100, QImage::Format_ARGB32_Premultiplied);
+                image.fill(ground);
+                QPainter painter(&image);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                painter.translate(3.5, 2);
+                text.paint(painter);
+                secondCoat(painter);
+                return image;
+            };
+            const QImage oneCoat = twoCoats([](QPainter&) {});
+            // A label's coat, a quarter, and two that the painter rounds otherwise.
+            for (const double opacity : {0.75, 0.25, 0.1, 0.6}) {
+                const QImage expected = twoCoats([&](QPainter& painter) {
+                    painter.setOpacity(opacity);
+                    text.paint(painter);
+                });
+                const QImage painted = twoCoats([&](QPainter& painter) { text.paint(painter, opacity); });
+                const QString where = QString("%1 on %2 at %3")
+                                          .arg(QColor(color).name(), ground.name(QColor::HexArgb))
+                                          .arg(opacity);
+                EXPECT_NE(painted, oneCoat) << qPrintable(where);
+                EXPECT_LE(largestDifference(painted, expected), opacity == 0.75 || opacity == 0.25 ? 0 : 1)
+                    << qPrintable(where);
+            }
+        }
+    }
 }
 
 using StyledTextTest = DeviceTest;
