@@ -73,6 +73,8 @@ private:
 
 /// Decoding frees a picture's worth of buffers, and pictures that are no longer shown are freed meanwhile,
 /// in the middle of the heaps where glibc would keep them. Off the main thread, this costs no frame.
+/// It is done before a decoding as well: what was freed since the last one (the previous file's bytes, the
+/// frames of a page turn) would otherwise stay resident beside the largest copy that the decoding holds.
 void giveFreedMemoryBack() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -95,6 +97,7 @@ void ImageDecoder::decode(QByteArray bytes, QSize reducedSize) {
     runLocal<DecodingWorker>().worker.run(
         lifetime_,
         [bytes = std::move(bytes), reducedSize] {
+            giveFreedMemoryBack();
             QImage image = PictureReader(bytes).read(reducedSize);
             giveFreedMemoryBack();
             return image;
