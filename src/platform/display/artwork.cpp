@@ -19,6 +19,10 @@ namespace {
 
 constexpr qint64 kCachedPixels = 12'000'000;
 constexpr qint64 kLargestCachedBitmap = kCachedPixels * 2 / 3;
+/// Small enough to be quick, and large enough that a transparent corner or edge, or any detail, shows.
+constexpr QSize kProbeSize(64, 64);
+/// Below this a picture is rasterised at once: a probe would save little.
+constexpr qint64 kLeastProbedArea = 256 * 256;
 
 struct ArtworkLibrary {
     std::map<std::string, std::shared_ptr<const Artwork>> files;
@@ -85,15 +89,7 @@ std::optional<QRectF> Artwork::boundsOf(const QString& group) const {
 
 bool Artwork::opaque() const {
     if (!opaque_) {
-        // Small enough to be quick, and large enough that a transparent corner or edge shows.
-        constexpr QSize kProbeSize(64, 64);
-        QImage probe(kProbeSize, QImage::Format_ARGB32_Premultiplied);
-        probe.fill(Qt::transparent);
-        QPainter painter(&probe);
-        painter.scale(kProbeSize.width() / viewBox_.width(), kProbeSize.height() / viewBox_.height());
-        painter.translate(-viewBox_.topLeft());
-        paintVectors(painter, {});
-        painter.end();
+        const QImage probe = rasterOf({}, kProbeSize);
         const std::span pixels(reinterpret_cast<const QRgb*>(probe.constBits()), areaOf(probe.size()));
         opaque_ = std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
     }
@@ -136,6 +132,22 @@ QImage Artwork::bitmapOf(const QString& group, QSize size) const {
     if (const QImage* cached = bitmaps.object(key)) {
         return *cached;
     }
+    // A large picture that is alike all over, such as the veil under a dialog, is known by its probe, and
+    // is not rasterised at the size of the screen only to be found to be one colour.
+    QImage bitmap;
+    if (areaOf(size) > kLeastProbedArea) {
+        if (QImage probe = compacted(rasterOf(group, kProbeSize)); probe.size() == QSize(1, 1)) {
+            bitmap = std::move(probe);
+        }
+    }
+    if (bitmap.isNull()) {
+        bitmap = compacted(rasterOf(group, size));
+    }
+    bitmaps.insert(key, std::make_unique<QImage>(bitmap).release(), areaOf(bitmap.size()));
+    return bitmap;
+}
+
+QImage Artwork::rasterOf(const QString& group, QSize size) const {
     QImage bitmap(size, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(Qt::transparent);
     QPainter painter(&bitmap);
@@ -143,8 +155,6 @@ QImage Artwork::bitmapOf(const QString& group, QSize size) const {
     painter.translate(-viewBox_.topLeft());
     paintVectors(painter, group);
     painter.end();
-    bitmap = compacted(std::move(bitmap));
-    bitmaps.insert(key, std::make_unique<QImage>(bitmap).release(), areaOf(bitmap.size()));
     return bitmap;
 }
 

@@ -42,6 +42,8 @@ private:
     void readStructure(const QDomDocument& document);
     void paintVectors(QPainter& painter, const QString& group) const;
     [[nodiscard]] QImage bitmapOf(const QString& group, QSize size) const;
+    /// The group, or the whole picture, drawn to fill `size`, on transparency.
+    [[nodiscard]] QImage rasterOf(const QString& group, QSize size) const;
 
     QString name_;
     std::unique_ptr<QSvgRenderer> svg_;

@@ -12,6 +12,19 @@ namespace {
 
 using SymbolTest = DeviceTest;
 
+/// The largest difference of two pictures of one size in any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            largest = std::max(largest, distanceBetween(left.pixel(x, y), right.pixel(x, y)));
+        }
+    }
+    return largest;
+}
+
 TEST_F(SymbolTest, EveryPicturePaintsSomethingAndAnUnknownOneIsAnError) {
     const auto files = QDir(":/assets/pictures").entryInfoList();
     ASSERT_FALSE(files.isEmpty());
@@ -24,6 +37,21 @@ TEST_F(SymbolTest, EveryPicturePaintsSomethingAndAnUnknownOneIsAnError) {
         EXPECT_EQ(rasterize(*picture, {40, 40}, picture->transform()) == blank, name == "txt") << name;
     }
     EXPECT_THROW(std::make_shared<SymbolSprite>(Symbol{"missing"}), ArgumentError);
+}
+
+TEST_F(SymbolTest, APictureAsLargeAsTheScreenPaintsFromItsBitmapAsItsVectorsWould) {
+    // Among them the veil under a dialog and the ground, which are one colour all over.
+    for (const char* name : {"modal_overlay_graphic", "app_background_graphic", "box_background_graphic"}) {
+        const auto picture = std::make_shared<SymbolSprite>(Symbol{name});
+        const QSize size(768, 1024);
+        picture->setWidth(size.width());
+        picture->setHeight(size.height());
+        const QImage cached = rasterize(*picture, size, picture->transform());
+        Stage::current().setQuality(StageQuality::Best);
+        const QImage vectors = rasterize(*picture, size, picture->transform());
+        Stage::current().setQuality(StageQuality::High);
+        EXPECT_LE(largestDifference(cached, vectors), 1) << name;
+    }
 }
 
 TEST_F(SymbolTest, OneFrameShowsAtATimeInItsPlaceAndPlayingLoops) {
