@@ -97,13 +97,21 @@ QString TypesetText::linkAt(QPointF point) const {
 }
 
 void TypesetText::paint(QPainter& painter) const {
+    // Under a fading object, the raster engine would blend each glyph span by span, handing the spans out to
+    // its threads: many times slower than its path for glyphs, which needs an opaque painter. The fade goes
+    // into the colour instead.
+    const double opacity = painter.opacity();
+    painter.setOpacity(1);
     for (const Run& run : runs_) {
-        painter.setPen(run.color);
+        QColor color = run.color;
+        color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+        painter.setPen(color);
         painter.drawGlyphRun({}, run.glyphs);
         if (!run.underline.isEmpty()) {
-            painter.fillRect(run.underline, run.color);
+            painter.fillRect(run.underline, color);
         }
     }
+    painter.setOpacity(opacity);
 }
 
 }  // namespace oblanto
