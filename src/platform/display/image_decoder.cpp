@@ -52,6 +52,8 @@ public:
         }
     }
 
+    [[nodiscard]] QSize size() const { return reader_.size(); }
+
     [[nodiscard]] QImage read(QSize reducedSize) {
         const QSize size = reader_.size();
         if (!reducedSize.isEmpty() && reducedSize.width() < size.width() &&
@@ -72,12 +74,20 @@ private:
 };
 
 /// Decoding frees a picture's worth of buffers, and pictures that are no longer shown are freed meanwhile,
-/// in the middle of the heaps where glibc would keep them. Off the main thread, this costs no frame.
-/// It is done before a decoding as well: what was freed since the last one (the previous file's bytes, the
-/// frames of a page turn) would otherwise stay resident beside the largest copy that the decoding holds.
-void giveFreedMemoryBack() {
+/// in the middle of the heaps where glibc would keep them. It is done before a large decoding as well: what
+/// was freed since the last one (the previous file's bytes, the frames of a page turn) would otherwise stay
+/// resident beside the largest copy that the decoding holds. The trim walks every heap with its lock held, so
+/// the main thread waits for it at its next allocation: a small picture, such as a cover, frees less than
+/// glibc keeps spare at the top of a heap anyway, and is not worth a frame's worth of waiting.
+void giveFreedMemoryBack(QSize source) {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    constexpr qint64 kWorthTrimmingBytes = 4'000'000;
+    constexpr qint64 kBytesPerPixel = 4;
+    if (areaOf(source) * kBytesPerPixel >= kWorthTrimmingBytes) {
+        malloc_trim(0);
+    }
+#else
+    Q_UNUSED(source);
 #endif
 }
 
@@ -97,9 +107,11 @@ void ImageDecoder::decode(QByteArray bytes, QSize reducedSize) {
     runLocal<DecodingWorker>().worker.run(
         lifetime_,
         [bytes = std::move(bytes), reducedSize] {
-            giveFreedMemoryBack();
-            QImage image = PictureReader(bytes).read(reducedSize);
-            giveFreedMemoryBack();
+            PictureReader reader(bytes);
+            const QSize source = reader.size();
+            giveFreedMemoryBack(source);
+            QImage image = reader.read(reducedSize);
+            giveFreedMemoryBack(source);
             return image;
         },
         [this](const QImage& image) { complete_.dispatch(image); },

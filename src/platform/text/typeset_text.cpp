@@ -97,9 +97,14 @@ QString TypesetText::linkAt(QPointF point) const {
 }
 
 void TypesetText::paint(QPainter& painter, double opacity) const {
-    // In 256ths, as the painter takes its own. At the quarters the pixels come out as through a translucent
-    // painter, and at other shares no channel is more than one off.
-    const int share = qRound(std::clamp(opacity, 0.0, 1.0) * 256);
+    // Through a translucent painter, the raster engine would blend each glyph span by span, handing the spans
+    // out to its threads: many times slower than its path for glyphs, which needs an opaque painter. The
+    // painter's opacity and `opacity` go into the colours instead, in 256ths, as the painter takes its own:
+    // at the quarters the pixels come out as through a translucent painter, and at other shares no channel is
+    // more than one off.
+    const double painterOpacity = painter.opacity();
+    const int share = qRound(std::clamp(opacity * painterOpacity, 0.0, 1.0) * 256);
+    painter.setOpacity(1);
     for (const Run& run : runs_) {
         QRgba64 rgba = run.color.rgba64();
         rgba.setAlpha(static_cast<quint16>(rgba.alpha() * share >> 8));
@@ -110,6 +115,7 @@ void TypesetText::paint(QPainter& painter, double opacity) const {
             painter.fillRect(run.underline, color);
         }
     }
+    painter.setOpacity(painterOpacity);
 }
 
 }  // namespace oblanto

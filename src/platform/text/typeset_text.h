@@ -35,8 +35,8 @@ public:
     /// The address of the link at `point`, or empty.
     [[nodiscard]] QString linkAt(QPointF point) const;
 
-    /// `opacity` stands for the painter's, but is applied to the colours, since glyphs painted through a
-    /// translucent painter take many times longer.
+    /// Paints as through the painter's opacity times `opacity`, but applies that to the colours, since glyphs
+    /// painted through a translucent painter take many times longer.
     void paint(QPainter& painter, double opacity = 1) const;
 
 private:

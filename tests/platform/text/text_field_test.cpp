@@ -116,6 +116,37 @@ TEST_F(TextFieldTest, UnderlinesLinksOnlyIfTheStyleSheetSaysSo) {
     EXPECT_NEAR(underlined - pixelsOf(0x000000).second.bottom(), 8, 5);
 }
 
+TEST_F(TextFieldTest, FadesWithItsObjectGlyphsAndUnderlinesAlike) {
+    field->setDefaultTextFormat({.font = kEmbeddedFont, .size = 40});
+    field->setHtmlText("Hål <match>HHH</match> <a href='x'>gg</a>");
+    const QImage opaque = hand().screenshot();
+    field->setAlpha(0.5);
+    const QImage faded = hand().screenshot();
+
+    // Every inked pixel, red, black or underline, lies between the opaque ink and the white beneath it.
+    int inked = 0;
+    int between = 0;
+    for (int y = 0; y < 250; ++y) {
+        for (int x = 0; x < 500; ++x) {
+            const QColor full = opaque.pixelColor(x, y);
+            const QColor half = faded.pixelColor(x, y);
+            const int ink = 255 - std::min({full.red(), full.green(), full.blue()});
+            if (ink < 128) {
+                continue;
+            }
+            ++inked;
+            const auto lighter = [](int opaqueChannel, int fadedChannel) {
+                return opaqueChannel == 255 ? fadedChannel == 255 : fadedChannel > opaqueChannel + 32;
+            };
+            const bool faint = std::min({half.red(), half.green(), half.blue()}) < 255 - ink / 4;
+            between += lighter(full.red(), half.red()) && lighter(full.green(), half.green()) &&
+                       lighter(full.blue(), half.blue()) && faint;
+        }
+    }
+    EXPECT_GT(inked, 1000);
+    EXPECT_EQ(between, inked);
+}
+
 TEST_F(TextFieldTest, ReportsTapsOnLinksAndOpensNothing) {
     QStringList links;
     field->link().add(lifetime_, [&](const QString& address) { links << address; });
