@@ -1,6 +1,11 @@
 #include "platform/display/scaled_image.h"
 
+#include <QColorSpace>
 #include <QPainter>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
 
 #include "platform/display/geometry.h"
 
@@ -14,6 +19,34 @@ bool interpolatesCleanly(QSize source, QSize shown) {
 }
 
 }  // namespace
+
+QImage withSpacedRows(const QImage& image) {
+    // One cache line, so that every row still starts on one.
+    constexpr qsizetype kSpacing = 64;
+    if (image.isNull()) {
+        return image;
+    }
+    const qsizetype line = image.bytesPerLine() + kSpacing;
+    auto* data = static_cast<uchar*>(std::malloc(line * image.height()));
+    if (data == nullptr) {
+        throw std::bad_alloc();
+    }
+    QImage spaced(
+        data, image.width(), image.height(), line, image.format(), [](void* pixels) { std::free(pixels); },
+        data);
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(data + y * line, image.constScanLine(y), image.bytesPerLine());
+    }
+    spaced.setColorTable(image.colorTable());
+    spaced.setColorSpace(image.colorSpace());
+    spaced.setDevicePixelRatio(image.devicePixelRatio());
+    return spaced;
+}
+
+std::array<QImage, 2> ScaledImage::take() {
+    lastShownSize_ = {};
+    return {std::exchange(image_, {}), std::exchange(reduced_, {})};
+}
 
 void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, bool snapping) const {
     const QRectF part = area & image_.rect();
@@ -55,6 +88,10 @@ const QImage& ScaledImage::sourceFor(QSize shownSize) const {
     if (!resizing || !interpolatesCleanly(reduced_.size(), shownSize)) {
         const QSize size = resizing ? (shownSize * 1.5).boundedTo(image_.size()) : shownSize;
         reduced_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // A copy of the shown size is moved about by copying its rows.
+        if (!resizing) {
+            reduced_ = withSpacedRows(reduced_);
+        }
     }
     return reduced_;
 }
