@@ -18,6 +18,26 @@ bool interpolatesCleanly(QSize source, QSize shown) {
            source.height() >= shown.height() && source.height() <= 2 * shown.height();
 }
 
+/// Copies `part` of `source` to the same place under the painter. Under a clip of several rects Qt copies
+/// span by span across all of the part, even where the clip leaves only slivers of it, as it does beside the
+/// pages of a spread; under each rect alone it copies just what shows. Opaque pixels that cover what lies
+/// beneath come out the same either way.
+void copy(QPainter& painter, const QImage& source, const QRect& part) {
+    const bool covers = !source.hasAlphaChannel() && painter.opacity() == 1 &&
+                        painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const QRegion pieces = covers && painter.hasClipping() ? painter.clipRegion() & part : QRegion();
+    if (pieces.rectCount() <= 1) {
+        painter.drawImage(part.topLeft(), source, part);
+        return;
+    }
+    for (const QRect& piece : pieces) {
+        painter.save();
+        painter.setClipRect(piece, Qt::IntersectClip);
+        painter.drawImage(piece.topLeft(), source, piece);
+        painter.restore();
+    }
+}
+
 }  // namespace
 
 QImage withSpacedRows(const QImage& image) {
@@ -65,7 +85,7 @@ void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
     if (snapping && isUpright(device) && source.size() == shownSize) {
         painter.setTransform(translationBy(snapped(originOf(device))));
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(sourcePart.toAlignedRect().topLeft(), source, sourcePart.toAlignedRect());
+        copy(painter, source, sourcePart.toAlignedRect());
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
         painter.drawImage(part, source, sourcePart);
