@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/display/geometry.h"
+#include "platform/display/image_decoder.h"
 
 namespace oblanto {
 
@@ -10,6 +11,9 @@ Bitmap::Bitmap(QImage image, PixelSnapping snapping, bool smoothing)
     : image_(std::move(image)), snapping_(snapping), smoothing_(smoothing) {}
 
 void Bitmap::setImage(QImage image) {
+    for (QImage& old : image_.take()) {
+        releaseOffMainThread(std::move(old));
+    }
     image_ = ScaledImage(std::move(image));
     contentChanged();
 }

@@ -9,6 +9,7 @@
 #endif
 
 #include "platform/display/geometry.h"
+#include "platform/display/scaled_image.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/worker.h"
 
@@ -19,7 +20,11 @@ namespace {
 /// only one picture, so more at once would raise the peak of memory and not the speed of reading.
 struct DecodingWorker {
     Worker worker{1};
+    Lifetime releases;
 };
+
+/// Smaller pictures are freed into the heap, which is quick.
+constexpr qsizetype kLargePictureBytes = 1'000'000;
 
 // Told by our own list of signatures, so that no other of Qt's readers ever sees outside data.
 QByteArray formatOf(const QByteArray& bytes) {
@@ -102,16 +107,32 @@ bool isPicture(const QByteArray& bytes) {
     }
 }
 
+void releaseOffMainThread(QImage picture) {
+    if (picture.sizeInBytes() < kLargePictureBytes) {
+        return;
+    }
+    auto& decoding = runLocal<DecodingWorker>();
+    decoding.worker.run(
+        decoding.releases, [picture = std::move(picture)]() mutable { picture = QImage(); }, [] {},
+        [](const Error&) {});
+}
+
 void ImageDecoder::decode(QByteArray bytes, QSize reducedSize) {
     cancel();
     runLocal<DecodingWorker>().worker.run(
         lifetime_,
         [bytes = std::move(bytes), reducedSize] {
-            PictureReader reader(bytes);
-            const QSize source = reader.size();
+            QImage image;
+            QSize source;
+            {
+                PictureReader reader(bytes);
+                source = reader.size();
+                giveFreedMemoryBack(source);
+                image = reader.read(reducedSize);
+            }
             giveFreedMemoryBack(source);
-            QImage image = reader.read(reducedSize);
-            giveFreedMemoryBack(source);
+            // The decoding's buffers are gone before the copy is made, so the copy adds nothing to the peak.
+            image = withSpacedRows(image);
             return image;
         },
         [this](const QImage& image) { complete_.dispatch(image); },

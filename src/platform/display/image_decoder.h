@@ -11,6 +11,11 @@ namespace oblanto {
 /// Whether `bytes` begin like a picture that can be decoded. It reads the header only.
 [[nodiscard]] bool isPicture(const QByteArray& bytes);
 
+/// Lets go of `picture` on the thread that decodes. A large picture's memory goes back to the system as soon
+/// as it is freed, which takes milliseconds, and a page turn frees a few. Main thread only, while a run
+/// lasts.
+void releaseOffMainThread(QImage picture);
+
 /// Turns the bytes of a JPEG, PNG or GIF file into an image that is ready to paint, off the main thread.
 ///
 /// Anything else is an error, and so is a picture above the size limit. Of an animation only the first frame

@@ -1,6 +1,11 @@
 #include "platform/display/scaled_image.h"
 
+#include <QColorSpace>
 #include <QPainter>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
 
 #include "platform/display/geometry.h"
 
@@ -13,7 +18,55 @@ bool interpolatesCleanly(QSize source, QSize shown) {
            source.height() >= shown.height() && source.height() <= 2 * shown.height();
 }
 
+/// Copies `part` of `source` to the same place under the painter. Under a clip of several rects Qt copies
+/// span by span across all of the part, even where the clip leaves only slivers of it, as it does beside the
+/// pages of a spread; under each rect alone it copies just what shows. Opaque pixels that cover what lies
+/// beneath come out the same either way.
+void copy(QPainter& painter, const QImage& source, const QRect& part) {
+    const bool covers = !source.hasAlphaChannel() && painter.opacity() == 1 &&
+                        painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const QRegion pieces = covers && painter.hasClipping() ? painter.clipRegion() & part : QRegion();
+    if (pieces.rectCount() <= 1) {
+        painter.drawImage(part.topLeft(), source, part);
+        return;
+    }
+    for (const QRect& piece : pieces) {
+        painter.save();
+        painter.setClipRect(piece, Qt::IntersectClip);
+        painter.drawImage(piece.topLeft(), source, piece);
+        painter.restore();
+    }
+}
+
 }  // namespace
+
+QImage withSpacedRows(const QImage& image) {
+    // One cache line, so that every row still starts on one.
+    constexpr qsizetype kSpacing = 64;
+    if (image.isNull()) {
+        return image;
+    }
+    const qsizetype line = image.bytesPerLine() + kSpacing;
+    auto* data = static_cast<uchar*>(std::malloc(line * image.height()));
+    if (data == nullptr) {
+        throw std::bad_alloc();
+    }
+    QImage spaced(
+        data, image.width(), image.height(), line, image.format(), [](void* pixels) { std::free(pixels); },
+        data);
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(data + y * line, image.constScanLine(y), image.bytesPerLine());
+    }
+    spaced.setColorTable(image.colorTable());
+    spaced.setColorSpace(image.colorSpace());
+    spaced.setDevicePixelRatio(image.devicePixelRatio());
+    return spaced;
+}
+
+std::array<QImage, 2> ScaledImage::take() {
+    lastShownSize_ = {};
+    return {std::exchange(image_, {}), std::exchange(reduced_, {})};
+}
 
 void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, bool snapping) const {
     const QRectF part = area & image_.rect();
@@ -32,7 +85,7 @@ void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
     if (snapping && isUpright(device) && source.size() == shownSize) {
         painter.setTransform(translationBy(snapped(originOf(device))));
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(sourcePart.toAlignedRect().topLeft(), source, sourcePart.toAlignedRect());
+        copy(painter, source, sourcePart.toAlignedRect());
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
         painter.drawImage(part, source, sourcePart);
@@ -55,6 +108,10 @@ const QImage& ScaledImage::sourceFor(QSize shownSize) const {
     if (!resizing || !interpolatesCleanly(reduced_.size(), shownSize)) {
         const QSize size = resizing ? (shownSize * 1.5).boundedTo(image_.size()) : shownSize;
         reduced_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // A copy of the shown size is moved about by copying its rows.
+        if (!resizing) {
+            reduced_ = withSpacedRows(reduced_);
+        }
     }
     return reduced_;
 }

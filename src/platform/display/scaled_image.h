@@ -3,10 +3,20 @@
 #include <QImage>
 #include <QRectF>
 #include <QSize>
+#include <array>
 
 class QPainter;
 
 namespace oblanto {
+
+/// A copy of `image` whose rows lie a little further apart than their pixels need.
+///
+/// When a picture is copied onto another and the distance between a row and the row it lands on is the same
+/// for every row, one frame in a few hundred puts that distance just under a multiple of 4096 bytes, the
+/// size of a memory page. Then each read from the picture waits on a write to the target, and the copy takes
+/// up to ten times as long. A target's rows are often as far apart as a picture's, or twice as far, since
+/// pages fill the screen or half of it. Spaced rows make that distance different on every row.
+[[nodiscard]] QImage withSpacedRows(const QImage& image);
 
 /// Paints an image at whatever scale the painter has, cleanly and fast.
 ///
@@ -18,6 +28,8 @@ public:
     explicit ScaledImage(QImage image) : image_(std::move(image)) {}
 
     [[nodiscard]] const QImage& image() const { return image_; }
+    /// The image and its reduced copy, which leaves this empty.
+    [[nodiscard]] std::array<QImage, 2> take();
 
     /// Paints the part under `area`, with the image's origin at the painter's. With `snapping`, an image that
     /// needs no scaling is put on whole pixels.

@@ -57,7 +57,11 @@ void ImageAdapter::reset() {
 }
 
 void ImageAdapter::replace(std::shared_ptr<Bitmap>& held, std::shared_ptr<Bitmap> picture, int depth) {
-    removeChild(std::exchange(held, std::move(picture)));
+    if (const auto old = std::exchange(held, std::move(picture)); old && old != held) {
+        removeChild(old);
+        // Each picture is this page's alone, and emptying it frees its memory off the main thread.
+        old->setImage({});
+    }
     if (held) {
         // Print is hardly ever shown pixel for pixel, and its strokes break up unless they are smoothed.
         held->setSmoothing(true);

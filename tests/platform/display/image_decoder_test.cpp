@@ -1,5 +1,10 @@
 #include "platform/display/image_decoder.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+#include <thread>
+
+#include "platform/display/bitmap.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
 
@@ -59,6 +64,34 @@ TEST_F(ImageDecoderTest, RefusesWhatIsNoStillPictureOrIsTooLarge) {
     EXPECT_TRUE(images.isEmpty());
     EXPECT_FALSE(isPicture(bomb));
     EXPECT_FALSE(isPicture("<html>"));
+}
+
+TEST_F(ImageDecoderTest, KeepsThePixelsOfAPictureInRowsThatAreNoWholePagesOfMemoryApart) {
+    // As wide as half a tablet's screen, so that rows packed tight would be a page of memory apart.
+    QImage page(1024, 48, QImage::Format_RGB32);
+    QLinearGradient colours(0, 0, page.width(), page.height());
+    colours.setStops({{0, Qt::darkCyan}, {1, Qt::yellow}});
+    QPainter(&page).fillRect(page.rect(), colours);
+    decoder->decode(encoded(page, "png"));
+    settle();
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images[0], page);
+    EXPECT_NE(images[0].bytesPerLine() % 4096, 0);
+}
+
+TEST_F(ImageDecoderTest, FreesTheOldPictureOfABitmapOffTheMainThread) {
+    struct Pixels {
+        std::vector<uchar> bytes = std::vector<uchar>(1024 * 1024 * 4);
+        std::thread::id freedOn;
+    } pixels;
+    Bitmap bitmap(QImage(
+        pixels.bytes.data(), 1024, 1024, 1024 * 4, QImage::Format_RGB32,
+        [](void* info) { static_cast<Pixels*>(info)->freedOn = std::this_thread::get_id(); }, &pixels));
+    bitmap.setImage(blue);
+    settle();
+    EXPECT_NE(pixels.freedOn, std::thread::id());
+    EXPECT_NE(pixels.freedOn, std::this_thread::get_id());
+    EXPECT_EQ(bitmap.image(), blue);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -176,6 +177,32 @@ TEST_F(PaintingTest, NothingIsPaintedBeneathAnOpaquePictureAndAllElseShowsThroug
         }
         stage.removeChildren();
     }
+}
+
+TEST_F(PaintingTest, APictureUnderAClipOfSeveralRectsShowsInThoseRectsAlone) {
+    QImage colours(120, 90, QImage::Format_RGB32);
+    QLinearGradient gradient(0, 0, colours.width(), colours.height());
+    gradient.setStops({{0, Qt::darkCyan}, {1, Qt::yellow}});
+    QPainter(&colours).fillRect(colours.rect(), gradient);
+    stage.addChild(std::make_shared<Bitmap>(colours))->setPosition({30, 20});
+    const auto painted = [&](const QRegion& clip) {
+        QImage target(stage.size(), QImage::Format_RGB32);
+        target.fill(Qt::red);
+        QPainter painter(&target);
+        painter.setClipRegion(clip);
+        Renderer(painter, target.rect(), target.rect(), stage.quality()).paint(stage, {});
+        return target;
+    };
+    const QImage whole = painted(QRect(QPoint(), stage.size()));
+    const QRegion clip = QRegion(25, 10, 40, 50) + QRegion(90, 60, 30, 80) + QRegion(0, 100, 200, 3);
+    const QImage part = painted(clip);
+    int wrong = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            wrong += part.pixel(x, y) != (clip.contains(QPoint(x, y)) ? whole.pixel(x, y) : kRed);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(PaintingTest, AFilteredObjectIsPaintedAgainOnlyWhenItsContentChanges) {
