@@ -4,7 +4,6 @@
 
 #include "foundation/logging/logger.h"
 #include "platform/runtime/clock.h"
-#include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
 
 namespace oblanto {
@@ -12,23 +11,6 @@ namespace {
 
 void warn(const QString& message) {
     Logger::log(typeid(BufferedSerializer), message, Logger::levels.warning);
-}
-
-/// Appends all or nothing: what a full disk took of a failed append would come back twice after the next.
-void appendWhole(const QString& path, const QByteArray& bytes) {
-    File file(path, File::Mode::Append);
-    const qint64 sizeBefore = file.size();
-    try {
-        file.write(bytes);
-        file.close();
-    } catch (const IOError&) {
-        try {
-            file.truncate(sizeBefore);
-        } catch (const IOError&) {
-            // The torn entry costs only itself when it is read back.
-        }
-        throw;
-    }
 }
 
 QByteArray joined(const std::deque<QByteArray>& entries) {
@@ -55,7 +37,7 @@ void BufferedSerializer::persistBuffer() {
         return;
     }
     try {
-        appendWhole(file_, joined(buffer_));
+        appendToFile(file_, joined(buffer_));
         buffer_.clear();
     } catch (const IOError& error) {
         warn("failed to persist buffer: " + error.toString());

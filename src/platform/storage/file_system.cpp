@@ -56,7 +56,19 @@ void writeFile(const QString& path, QByteArrayView bytes) {
 }
 
 void appendToFile(const QString& path, QByteArrayView bytes) {
-    writeWhole(path, File::Mode::Append, bytes);
+    File file(path, File::Mode::Append);
+    const qint64 sizeBefore = file.size();
+    try {
+        file.write(bytes);
+        file.close();
+    } catch (const IOError&) {
+        try {
+            file.truncate(sizeBefore);
+        } catch (const IOError&) {
+            // The torn end costs only itself when the file is read.
+        }
+        throw;
+    }
 }
 
 void replaceFile(const QString& path, QByteArrayView bytes) {

@@ -23,6 +23,7 @@ namespace oblanto {
 
 [[nodiscard]] QByteArray readFile(const QString& path);
 void writeFile(const QString& path, QByteArrayView bytes);
+/// All or nothing: an append that fails, on a full disk say, is cut back off, so that a retry adds it once.
 void appendToFile(const QString& path, QByteArrayView bytes);
 
 /// Like `writeFile`, in one step: whatever happens, the file has either its old content or the new.
