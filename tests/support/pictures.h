@@ -38,6 +38,19 @@ inline int distanceBetween(QRgb a, QRgb b) {
                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
 }
 
+/// The largest difference between two pictures of one size in any one premultiplied channel of any pixel.
+inline int largestDifference(const QImage& one, const QImage& other) {
+    const QImage left = one.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = other.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            largest = std::max(largest, distanceBetween(left.pixel(x, y), right.pixel(x, y)));
+        }
+    }
+    return largest;
+}
+
 /// Matches a pixel that is 0xAARRGGBB but for rounding.
 MATCHER_P(IsColor, argb, "is about #" + QByteArray::number(argb, 16).toStdString()) {
     *result_listener << "which is #" << std::hex << arg;

@@ -12,19 +12,6 @@ namespace {
 
 using SymbolTest = DeviceTest;
 
-/// The largest difference of two pictures of one size in any channel of any pixel.
-int largestDifference(const QImage& a, const QImage& b) {
-    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-    int largest = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) {
-            largest = std::max(largest, distanceBetween(left.pixel(x, y), right.pixel(x, y)));
-        }
-    }
-    return largest;
-}
-
 TEST_F(SymbolTest, EveryPicturePaintsSomethingAndAnUnknownOneIsAnError) {
     const auto files = QDir(":/assets/pictures").entryInfoList();
     ASSERT_FALSE(files.isEmpty());

@@ -8,6 +8,7 @@
 #include "platform/text/fonts.h"
 #include "platform/text/typeset_text.h"
 #include "support/device_test.h"
+#include "support/pictures.h"
 
 namespace oblanto {
 namespace {
@@ -160,22 +161,11 @@ TEST_F(TextFieldTest, ReportsTapsOnLinksAndOpensNothing) {
     EXPECT_TRUE(launchedUrls().isEmpty());
 }
 
-/// The largest difference of one channel between two images of one size.
-int largestDifference(const QImage& one, const QImage& other) {
-    int largest = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-        }
-    }
-    return largest;
-}
-
 // The second coat of a thick field is painted this way, since glyphs through a translucent painter are slow.
-TEST_F(TextFieldTest, TypesetTextPaintsThroughAnOpacityAsATranslucentPainterWould) {
+/// The coat laid on rounds each channel once more.
+constexpr int kRounding = 2;
+
+TEST_F(TextFieldTest, TypesetTextAtAnOpacityLooksAsItsCoatLaidOnAtThatOpacity) {
     for (const QRgb color : {0x000000u, 0x3a6ea5u}) {
         const TypesetText text(StyledText::fromPlain("Vill du göra en uppdatering?\nJA NEJ"),
                                {.font = kEmbeddedFont, .size = 31, .color = color}, {});
@@ -193,17 +183,25 @@ TEST_F(TextFieldTest, TypesetTextPaintsThroughAnOpacityAsATranslucentPainterWoul
             const QImage oneCoat = twoCoats([](QPainter&) {});
             // A label's coat, a quarter, and two that the painter rounds otherwise.
             for (const double opacity : {0.75, 0.25, 0.1, 0.6}) {
+                // The coat painted opaque on its own, and laid on at that opacity.
                 const QImage expected = twoCoats([&](QPainter& painter) {
+                    QImage coat(oneCoat.size(), QImage::Format_ARGB32_Premultiplied);
+                    coat.fill(Qt::transparent);
+                    QPainter coatPainter(&coat);
+                    coatPainter.setRenderHints(painter.renderHints());
+                    coatPainter.setTransform(painter.transform());
+                    text.paint(coatPainter);
+                    coatPainter.end();
+                    painter.resetTransform();
                     painter.setOpacity(opacity);
-                    text.paint(painter);
+                    painter.drawImage(0, 0, coat);
                 });
                 const QImage painted = twoCoats([&](QPainter& painter) { text.paint(painter, opacity); });
                 const QString where = QString("%1 on %2 at %3")
                                           .arg(QColor(color).name(), ground.name(QColor::HexArgb))
                                           .arg(opacity);
                 EXPECT_NE(painted, oneCoat) << qPrintable(where);
-                EXPECT_LE(largestDifference(painted, expected), opacity == 0.75 || opacity == 0.25 ? 0 : 1)
-                    << qPrintable(where);
+                EXPECT_LE(largestDifference(painted, expected), kRounding) << qPrintable(where);
             }
         }
     }
