@@ -23,8 +23,8 @@ struct DecodingWorker {
     Lifetime releases;
 };
 
-/// Smaller pictures are freed into the heap, which is quick.
-constexpr qsizetype kLargePictureBytes = 1'000'000;
+/// Freeing a smaller picture costs too little to be worth sending it to another thread.
+constexpr qsizetype kPictureWorthReleasingBytes = 1'000'000;
 
 // Told by our own list of signatures, so that no other of Qt's readers ever sees outside data.
 QByteArray formatOf(const QByteArray& bytes) {
@@ -108,7 +108,7 @@ bool isPicture(const QByteArray& bytes) {
 }
 
 void releaseOffMainThread(QImage picture) {
-    if (picture.sizeInBytes() < kLargePictureBytes) {
+    if (picture.sizeInBytes() < kPictureWorthReleasingBytes) {
         return;
     }
     auto& decoding = runLocal<DecodingWorker>();
