@@ -10,6 +10,16 @@ namespace oblanto {
 Bitmap::Bitmap(QImage image, PixelSnapping snapping, bool smoothing)
     : image_(std::move(image)), snapping_(snapping), smoothing_(smoothing) {}
 
+Layer Bitmap::layerOf(const QImage& image, const QTransform& toDevice, const QTransform& parentToDevice,
+                      const Filters& filters) {
+    const ScaledImage scaled(image);
+    Layer layer;
+    layer.update(
+        Layer::viewOf(QRectF(image.rect()), toDevice, parentToDevice), {}, filters,
+        [&](QPainter& painter, QRect /*whole*/) { paint(painter, scaled, PixelSnapping::Auto, true); });
+    return layer;
+}
+
 void Bitmap::setImage(QImage image) {
     for (QImage& old : image_.take()) {
         releaseOffMainThread(std::move(old));
@@ -37,11 +47,15 @@ std::optional<QRectF> Bitmap::ownOpaqueBounds() const {
 }
 
 void Bitmap::paintOwn(QPainter& painter) const {
-    if (snapping_ == PixelSnapping::Always) {
+    paint(painter, image_, snapping_, smoothing_);
+}
+
+void Bitmap::paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing) {
+    if (snapping == PixelSnapping::Always) {
         const QPointF origin = originOf(painter.transform());
         painter.setTransform(painter.transform() * translationBy(snapped(origin) - origin));
     }
-    image_.paint(painter, image().rect(), smoothing_, snapping_ != PixelSnapping::Never);
+    image.paint(painter, image.image().rect(), smoothing, snapping != PixelSnapping::Never);
 }
 
 }  // namespace oblanto

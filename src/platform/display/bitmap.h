@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/display/display_object.h"
+#include "platform/display/layer.h"
 #include "platform/display/scaled_image.h"
 
 namespace oblanto {
@@ -14,6 +15,12 @@ enum class PixelSnapping { Never, Auto, Always };
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(QImage image = {}, PixelSnapping snapping = PixelSnapping::Auto, bool smoothing = true);
+
+    /// The layer that painting makes of an object whose content is just a bitmap of `image` at its origin,
+    /// made as it is shown through `toDevice` and `filters` (see Layer::viewOf). It touches no display
+    /// object, so it can be made on any thread, and `DisplayObject::adoptLayer` then hands it to the object.
+    [[nodiscard]] static Layer layerOf(const QImage& image, const QTransform& toDevice,
+                                       const QTransform& parentToDevice, const Filters& filters);
 
     [[nodiscard]] const QImage& image() const { return image_.image(); }
     /// A null image frees the old one and leaves the bitmap empty.
@@ -31,6 +38,8 @@ protected:
     void paintOwn(QPainter& painter) const override;
 
 private:
+    static void paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing);
+
     ScaledImage image_;
     PixelSnapping snapping_;
     bool smoothing_;

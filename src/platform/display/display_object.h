@@ -18,6 +18,7 @@ class QPainterPath;
 
 namespace oblanto {
 
+class Layer;
 class Sprite;
 class Stage;
 
@@ -122,6 +123,10 @@ public:
     /// Frees the bitmaps that caching and filters keep for this object and all below it. Painting makes them
     /// anew.
     void freeCachedBitmaps();
+    /// Takes `layer` as the bitmaps that this object's filters or cache paint from, as if painting had made
+    /// them. Painting uses them as long as they fit the way the object is shown, and makes them anew when
+    /// they don't.
+    void adoptLayer(Layer layer);
 
     // Input.
 

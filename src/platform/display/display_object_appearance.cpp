@@ -133,6 +133,11 @@ void DisplayObject::freeCachedBitmaps() {
     }
 }
 
+void DisplayObject::adoptLayer(Layer layer) {
+    extras().layer = std::move(layer);
+    appearanceChanged();
+}
+
 void DisplayObject::paintOwn(QPainter&) const {}
 
 }  // namespace oblanto

@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/display/bitmap.h"
 #include "platform/display/geometry.h"
 #include "platform/display/scaled_image.h"
 #include "platform/runtime/runtime.h"
@@ -117,30 +118,43 @@ void releaseOffMainThread(QImage picture) {
         [](const Error&) {});
 }
 
-void ImageDecoder::decode(QByteArray bytes, QSize reducedSize) {
+void ImageDecoder::decode(QByteArray bytes, QSize reducedSize, ShowingOf showing) {
+    struct Decoded {
+        QImage image;
+        std::optional<Layer> layer;
+    };
     cancel();
     runLocal<DecodingWorker>().worker.run(
         lifetime_,
-        [bytes = std::move(bytes), reducedSize] {
-            QImage image;
+        [bytes = std::move(bytes), reducedSize, showing = std::move(showing)] {
+            Decoded decoded;
             QSize source;
             {
                 PictureReader reader(bytes);
                 source = reader.size();
                 giveFreedMemoryBack(source);
-                image = reader.read(reducedSize);
+                decoded.image = reader.read(reducedSize);
             }
             giveFreedMemoryBack(source);
             // The decoding's buffers are gone before the copy is made, so the copy adds nothing to the peak.
-            image = withSpacedRows(image);
-            return image;
+            decoded.image = withSpacedRows(decoded.image);
+            if (showing) {
+                const Showing shown = showing(decoded.image.size());
+                decoded.layer =
+                    Bitmap::layerOf(decoded.image, shown.toDevice, shown.parentToDevice, shown.filters);
+            }
+            return decoded;
         },
-        [this](const QImage& image) { complete_.dispatch(image); },
+        [this](Decoded decoded) {
+            layer_ = std::move(decoded.layer);
+            complete_.dispatch(decoded.image);
+        },
         [this](const Error& error) { ioError_.dispatch({error.message()}); });
 }
 
 void ImageDecoder::cancel() {
     lifetime_.end();
+    layer_.reset();
 }
 
 }  // namespace oblanto

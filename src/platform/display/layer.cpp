@@ -47,6 +47,15 @@ int halvingsFor(QSize size, const Filters& filters) {
 
 }  // namespace
 
+Layer::View Layer::viewOf(const QRectF& content, const QTransform& toDevice,
+                          const QTransform& parentToDevice) {
+    View view{.transform = toDevice * translationBy(-originOf(toDevice)),
+              .filterScale = {std::hypot(parentToDevice.m11(), parentToDevice.m12()),
+                              std::hypot(parentToDevice.m21(), parentToDevice.m22())}};
+    view.area = pixelsOf(view.transform.mapRect(content));
+    return view;
+}
+
 void Layer::update(const View& view, const ColorTransform& tint, const Filters& filters,
                    const ContentPainter& paintContent) {
     const int halvings = halvingsFor(view.area.size(), filters);

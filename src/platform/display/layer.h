@@ -29,6 +29,11 @@ public:
         bool operator==(const View&) const = default;
     };
 
+    /// The view of content that measures `content` in its own coordinates, which land on the device by
+    /// `toDevice`, while its parent's land there by `parentToDevice`.
+    [[nodiscard]] static View viewOf(const QRectF& content, const QTransform& toDevice,
+                                     const QTransform& parentToDevice);
+
     /// To be called when the content has changed.
     void discard() {
         contents_.clear();

@@ -96,13 +96,9 @@ void Renderer::paintPlaced(const DisplayObject& object, const QTransform& toDevi
 void Renderer::paintLayer(const DisplayObject& object, const QTransform& toDevice,
                           const QTransform& parentToDevice) {
     const auto& extras = object.extrasOrDefault();
-    const QPointF origin = originOf(toDevice);
-    const QPointF position = oblanto::snapped(origin);
+    const QPointF position = oblanto::snapped(originOf(toDevice));
 
-    Layer::View view{.transform = toDevice * translationBy(-origin),
-                     .filterScale = {std::hypot(parentToDevice.m11(), parentToDevice.m12()),
-                                     std::hypot(parentToDevice.m21(), parentToDevice.m22())}};
-    view.area = pixelsOf(view.transform.mapRect(object.contentExtent()));
+    Layer::View view = Layer::viewOf(object.contentExtent(), toDevice, parentToDevice);
     if (areaOf(view.area.size()) > kSurfacesPerLayer * areaOf(surface_.size())) {
         view.area &=
             pixelsOf(QRectF(surface_).translated(-position) + marginFor(extras.filters, view.filterScale));

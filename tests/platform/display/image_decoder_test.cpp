@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/display/bitmap.h"
+#include "platform/display/stage.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
 
@@ -77,6 +78,45 @@ TEST_F(ImageDecoderTest, KeepsThePixelsOfAPictureInRowsThatAreNoWholePagesOfMemo
     ASSERT_EQ(images.size(), 1);
     EXPECT_EQ(images[0], page);
     EXPECT_NE(images[0].bytesPerLine() % 4096, 0);
+}
+
+TEST_F(ImageDecoderTest, MakesTheLayerOfAPictureForTheShowingThatItIsToldOf) {
+    // Fine detail, so that every step of the shrinking and the shadow shows in the pixels.
+    QImage photo(130, 90, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    for (int x = 0; x < photo.width(); x += 3) {
+        painter.fillRect(x, 0, 1, photo.height(), QColor::fromHsv(x * 2, 200, 220));
+    }
+    painter.end();
+    const Filters shadow{DropShadowFilter{.distance = 7, .alpha = 0.4, .blurX = 5, .blurY = 5}};
+    constexpr double kParentScale = 1.5;
+    constexpr double kScale = 0.55;
+    const auto showing = [&](QSize size) {
+        EXPECT_EQ(size, photo.size());
+        const QTransform parent = QTransform::fromScale(kParentScale, kParentScale);
+        return ImageDecoder::Showing{QTransform(kScale, 0, 0, kScale, 0, 0) * parent, parent, shadow};
+    };
+    std::optional<Layer> layer;
+    decoder->complete().add(lifetime_, [&](const QImage&) { layer = decoder->takeLayer(); });
+    decoder->decode(encoded(photo, "png"), {}, showing);
+    settle();
+    ASSERT_TRUE(layer);
+
+    // The picture painted the ordinary way, and then another from the layer that came with the first.
+    Stage& stage = Stage::current();
+    stage.setSize({180, 140});
+    const auto parent = stage.addChild(std::make_shared<Sprite>());
+    parent->setScale(kParentScale);
+    const auto holder = parent->addChild(std::make_shared<Sprite>());
+    holder->addChild(std::make_shared<Bitmap>(images.at(0)));
+    holder->setScale(kScale);
+    holder->setPosition({10.3, 8.6});
+    holder->setFilters(shadow);
+    const QImage painted = stage.screenshot();
+    holder->removeChildren();
+    holder->addChild(std::make_shared<Bitmap>(plainImage(photo.size(), Qt::red)));
+    holder->adoptLayer(*layer);
+    EXPECT_EQ(stage.screenshot(), painted);
 }
 
 TEST_F(ImageDecoderTest, FreesTheOldPictureOfABitmapOffTheMainThread) {

@@ -221,6 +221,30 @@ TEST_F(PaintingTest, AFilteredObjectIsPaintedAgainOnlyWhenItsContentChanges) {
     EXPECT_THAT(pixel(35, 25), IsColor(kBlue));
 }
 
+TEST_F(PaintingTest, AnAdoptedLayerIsPaintedWhileItFitsTheWayTheObjectIsShown) {
+    const Filters shadow{DropShadowFilter{.distance = 6, .alpha = 0.5, .blurX = 4, .blurY = 4}};
+    const auto picture = stage.addChild(std::make_shared<Sprite>());
+    picture->addChild(std::make_shared<Bitmap>(plainImage({40, 40}, Qt::blue)));
+    picture->setFilters(shadow);
+    picture->setPosition({20, 20});
+    // Made for another picture, so that the one that is painted tells which was used.
+    const auto madeFor = [&](double scale) {
+        return Bitmap::layerOf(plainImage({40, 40}, Qt::red), QTransform::fromScale(scale, scale), {},
+                               shadow);
+    };
+
+    picture->adoptLayer(madeFor(1));
+    EXPECT_THAT(pixel(40, 40), IsColor(kRed));
+    EXPECT_THAT(pixel(70, 40), IsColor(kWhite));
+    picture->setScale(1.5);
+    EXPECT_THAT(pixel(70, 40), IsColor(kBlue));
+    picture->setScale(2);
+    picture->adoptLayer(madeFor(1));
+    EXPECT_THAT(pixel(90, 40), IsColor(kBlue));
+    picture->adoptLayer(madeFor(2));
+    EXPECT_THAT(pixel(90, 40), IsColor(kRed));
+}
+
 TEST_F(PaintingTest, RepaintingTheDamageGivesTheSamePictureAsRepaintingAll) {
     QRandomGenerator random(7);
     std::vector<std::shared_ptr<Sprite>> sprites;

@@ -11,6 +11,15 @@ namespace oblanto {
 /// had stays empty, and says nothing.
 class AsyncCoverBitmap : public Sprite, public IDisposable {
 public:
+    /// How a picture sits in its parent: its scale there, and its filters.
+    struct Fit {
+        double scale = 1;
+        Filters filters;
+    };
+    /// Works a fit out from the picture's size. It is called on the decoding thread as well, so it must own
+    /// all that it touches.
+    using Fitting = std::function<Fit(QSizeF size)>;
+
     AsyncCoverBitmap(QString key, PublicationCoverType type);
 
     /// Settles when the bytes have come, or failed to; `complete` follows once they are decoded. While a load
@@ -23,14 +32,25 @@ public:
     /// Frees the picture, or abandons its load. The size stays, and a new load brings the picture back.
     void unload();
 
+    /// How the pictures that arrive from now on are to be fitted. A picture that is decoded on the stage
+    /// comes with the bitmaps of its filters made for that fit, which spares the frame that shows it their
+    /// cost.
+    void setFitting(Fitting fitting) { fitting_ = std::move(fitting); }
+    /// Gives the picture that has arrived the scale and the filters of the fitting.
+    void fit();
+
     void dispose() override;
 
 private:
+    /// How a picture that is decoded now will be shown, if it has a fitting and is on the stage.
+    [[nodiscard]] ImageDecoder::ShowingOf showing() const;
+
     QString key_;
     PublicationCoverType type_;
     std::shared_ptr<IThumbnailService> service_;
     IPromise<> load_;
     ImageDecoder decoder_;
+    Fitting fitting_;
     Signal<> complete_;
 };
 

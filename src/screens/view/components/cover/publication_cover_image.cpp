@@ -36,6 +36,15 @@ int badgeOf(const QString& status) {
     return status == InventoryItemStatus::DOWNLOADED ? CornerStatus::NONE : 0;
 }
 
+/// A picture fits inside the cover's box, and casts a shadow that grows with it.
+AsyncCoverBitmap::Fit fitInto(QSizeF box, QSizeF picture) {
+    const double scale = std::min(box.width() / picture.width(), box.height() / picture.height());
+    const double shadow = picture.width() * scale * kShadowDistance;
+    return {.scale = scale,
+            .filters = {DropShadowFilter{
+                .distance = shadow, .alpha = 0.2, .blurX = shadow / 2, .blurY = shadow / 2}}};
+}
+
 }  // namespace
 
 PublicationCoverImage::PublicationCoverImage(const QString& key, PublicationCoverType type,
@@ -59,11 +68,16 @@ PublicationCoverImage::PublicationCoverImage(const QString& key, PublicationCove
 }
 
 void PublicationCoverImage::setWidth(double width) {
-    size_ = {width, width / AppConfig::current().pageDimensionRatio};
+    resize({width, width / AppConfig::current().pageDimensionRatio});
 }
 
 void PublicationCoverImage::setHeight(double height) {
-    size_ = {height * AppConfig::current().pageDimensionRatio, height};
+    resize({height * AppConfig::current().pageDimensionRatio, height});
+}
+
+void PublicationCoverImage::resize(QSizeF size) {
+    size_ = size;
+    picture_->setFitting([size](QSizeF picture) { return fitInto(size, picture); });
 }
 
 void PublicationCoverImage::setVisible(bool visible) {
@@ -109,16 +123,14 @@ void PublicationCoverImage::draw() {
     if (!(width() >= 1 && height() >= 1)) {
         return;
     }
-    if (const QSizeF natural = picture_->bounds().size(); !natural.isEmpty()) {
-        picture_->setScale(std::min(width() / natural.width(), height() / natural.height()));
-        size_.setWidth(picture_->width());
+    if (picture_->hasPicture()) {
+        picture_->fit();
+        resize({picture_->width(), height()});
     }
     badge_->setScale(width() * kBadgeSize / badge_->bounds().width());
     badge_->setX(width() - badge_->width());
 
     const double shadow = picture_->width() * kShadowDistance;
-    picture_->setFilter(
-        DropShadowFilter{.distance = shadow, .alpha = 0.2, .blurX = shadow / 2, .blurY = shadow / 2});
 
     // All of the cover takes touches, and its shadow counts in the bounds of its cell. The room for it below
     // is there before the picture is, or a strip of covers that is centred in the height of its band would

@@ -49,6 +49,8 @@ protected:
     [[nodiscard]] Sprite& picture() const { return *picture_; }
 
 private:
+    /// The box that the picture is fitted into.
+    void resize(QSizeF size);
     void freeBitmaps();
 
     QSizeF size_;
