@@ -36,11 +36,16 @@ std::optional<QRectF> Bitmap::ownOpaqueBounds() const {
     return image().hasAlphaChannel() ? std::nullopt : ownBounds();
 }
 
-void Bitmap::paintOwn(QPainter& painter) const {
-    if (snapping_ == PixelSnapping::Always) {
-        const QPointF origin = originOf(painter.transform());
-        painter.setTransform(painter.transform() * translationBy(snapped(origin) - origin));
+QTransform Bitmap::ownPlacement(const QTransform& toDevice) const {
+    if (snapping_ != PixelSnapping::Always) {
+        return toDevice;
     }
+    const QPointF origin = originOf(toDevice);
+    return toDevice * translationBy(snapped(origin) - origin);
+}
+
+void Bitmap::paintOwn(QPainter& painter) const {
+    painter.setTransform(ownPlacement(painter.transform()));
     image_.paint(painter, image().rect(), smoothing_, snapping_ != PixelSnapping::Never);
 }
 
