@@ -206,7 +206,7 @@ TEST_F(PaintingTest, NothingIsPaintedBeneathAnOpaquePictureAndAllElseShowsThroug
     }
 }
 
-TEST_F(PaintingTest, APictureUnderAClipOfSeveralRectsShowsInThoseRectsAlone) {
+TEST_F(PaintingTest, APictureShowsItsOwnPixelsAndUnderAClipOfSeveralRectsInThoseRectsAlone) {
     QImage colours(120, 90, QImage::Format_RGB32);
     QLinearGradient gradient(0, 0, colours.width(), colours.height());
     gradient.setStops({{0, Qt::darkCyan}, {1, Qt::yellow}});
@@ -221,6 +221,10 @@ TEST_F(PaintingTest, APictureUnderAClipOfSeveralRectsShowsInThoseRectsAlone) {
         return target;
     };
     const QImage whole = painted(QRect(QPoint(), stage.size()));
+    QImage drawn(stage.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::red);
+    QPainter(&drawn).drawImage(30, 20, colours);
+    EXPECT_EQ(whole, drawn);
     const QRegion clip = QRegion(25, 10, 40, 50) + QRegion(90, 60, 30, 80) + QRegion(0, 100, 200, 3);
     const QImage part = painted(clip);
     int wrong = 0;
