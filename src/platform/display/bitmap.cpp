@@ -6,6 +6,18 @@
 #include "platform/display/image_decoder.h"
 
 namespace oblanto {
+namespace {
+
+/// Where a bitmap's pixels land: on whole device pixels when it always snaps.
+QTransform placed(const QTransform& toDevice, PixelSnapping snapping) {
+    if (snapping != PixelSnapping::Always) {
+        return toDevice;
+    }
+    const QPointF origin = originOf(toDevice);
+    return toDevice * translationBy(snapped(origin) - origin);
+}
+
+}  // namespace
 
 Bitmap::Bitmap(QImage image, PixelSnapping snapping, bool smoothing)
     : image_(std::move(image)), snapping_(snapping), smoothing_(smoothing) {}
@@ -46,15 +58,16 @@ std::optional<QRectF> Bitmap::ownOpaqueBounds() const {
     return image().hasAlphaChannel() ? std::nullopt : ownBounds();
 }
 
+QTransform Bitmap::ownPlacement(const QTransform& toDevice) const {
+    return placed(toDevice, snapping_);
+}
+
 void Bitmap::paintOwn(QPainter& painter) const {
     paint(painter, image_, snapping_, smoothing_);
 }
 
 void Bitmap::paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing) {
-    if (snapping == PixelSnapping::Always) {
-        const QPointF origin = originOf(painter.transform());
-        painter.setTransform(painter.transform() * translationBy(snapped(origin) - origin));
-    }
+    painter.setTransform(placed(painter.transform(), snapping));
     image.paint(painter, image.image().rect(), smoothing, snapping != PixelSnapping::Never);
 }
 

@@ -183,6 +183,8 @@ protected:
     [[nodiscard]] virtual std::optional<QRectF> ownPaintBounds() const { return ownBounds(); }
     /// A rectangle in which `paintOwn` leaves nothing beneath showing through; absent if there is none.
     [[nodiscard]] virtual std::optional<QRectF> ownOpaqueBounds() const { return std::nullopt; }
+    /// Where `paintOwn` puts the own content, for an object that lies at `toDevice`. By default there.
+    [[nodiscard]] virtual QTransform ownPlacement(const QTransform& toDevice) const { return toDevice; }
     /// Where the own content takes touches, and what it reveals as a mask. By default `ownBounds`.
     [[nodiscard]] virtual QPainterPath ownOutline() const;
     /// Paints the own content, beneath the children. The painter has the object's coordinates, clip and

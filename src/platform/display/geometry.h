@@ -52,6 +52,11 @@ inline void include(std::optional<QRectF>& bounds, const QRectF& rect) {
     return {std::floor(point.x() + kHalfAndRoundingNoise), std::floor(point.y() + kHalfAndRoundingNoise)};
 }
 
+/// A rectangle with each corner at its nearest pixel.
+[[nodiscard]] inline QRectF snapped(const QRectF& rect) {
+    return {snapped(rect.topLeft()), snapped(rect.bottomRight())};
+}
+
 [[nodiscard]] inline QTransform translationBy(QPointF offset) {
     return QTransform::fromTranslate(offset.x(), offset.y());
 }

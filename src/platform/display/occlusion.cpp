@@ -49,14 +49,15 @@ std::vector<Occlusion::Occluder> Occlusion::find(const DisplayObject& root, cons
 
 void Occlusion::visit(const DisplayObject& object, const QTransform& toDevice, QRect clip) {
     const auto& extras = object.extrasOrDefault();
+    // The renderer clips to whole pixels, as `Renderer::clipTo` does on an upright object.
     if (extras.scrollRect) {
-        clip &= pixelsInside(toDevice.mapRect(*extras.scrollRect));
+        clip &= pixelsOf(snapped(toDevice.mapRect(*extras.scrollRect)));
     }
     if (clip.isEmpty()) {
         return;
     }
     if (const auto opaque = object.ownOpaqueBounds()) {
-        const QRect pixels = pixelsInside(toDevice.mapRect(*opaque)) & clip;
+        const QRect pixels = pixelsInside(object.ownPlacement(toDevice).mapRect(*opaque)) & clip;
         if (areaOf(pixels.size()) * kLeastShare >= areaOf(area_.size())) {
             found_.push_back({&object, pixels, static_cast<int>(found_.size())});
         }

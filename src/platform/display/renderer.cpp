@@ -41,10 +41,6 @@ QRectF cellOf(const Edges& columns, const Edges& rows, int column, int row) {
     return {QPointF(columns[column], rows[row]), QPointF(columns[column + 1], rows[row + 1])};
 }
 
-QRectF snapped(const QRectF& rect) {
-    return {oblanto::snapped(rect.topLeft()), oblanto::snapped(rect.bottomRight())};
-}
-
 /// How far beyond the surface content can lie and still show through its filters. It grows in steps, so that
 /// a filter that is being tweened doesn't resize the layer every frame.
 QMarginsF marginFor(const Filters& filters, QSizeF scale) {

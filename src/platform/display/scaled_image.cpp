@@ -22,18 +22,27 @@ bool interpolatesCleanly(QSize source, QSize shown) {
 /// span by span across all of the part, even where the clip leaves only slivers of it, as it does beside the
 /// pages of a spread; under each rect alone it copies just what shows. Opaque pixels that cover what lies
 /// beneath come out the same either way.
+///
+/// Such pixels are laid down as a fill with the picture for its brush: that puts down exactly the pixels that
+/// drawing the picture would, but Qt shares a large fill among its threads, and a drawn picture not.
 void copy(QPainter& painter, const QImage& source, const QRect& part) {
-    const bool covers = !source.hasAlphaChannel() && painter.opacity() == 1 &&
+    const bool covers = source.format() == QImage::Format_RGB32 && painter.opacity() == 1 &&
                         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-    const QRegion pieces = covers && painter.hasClipping() ? painter.clipRegion() & part : QRegion();
-    if (pieces.rectCount() <= 1) {
+    if (!covers) {
         painter.drawImage(part.topLeft(), source, part);
+        return;
+    }
+    painter.setBrushOrigin(0, 0);
+    const QBrush brush(source);
+    const QRegion pieces = painter.hasClipping() ? painter.clipRegion() & part : QRegion(part);
+    if (pieces.rectCount() <= 1) {
+        painter.fillRect(part, brush);
         return;
     }
     for (const QRect& piece : pieces) {
         painter.save();
         painter.setClipRect(piece, Qt::IntersectClip);
-        painter.drawImage(piece.topLeft(), source, piece);
+        painter.fillRect(piece, brush);
         painter.restore();
     }
 }

@@ -9,6 +9,12 @@
 #include "platform/runtime/runtime.h"
 
 namespace oblanto {
+namespace {
+
+/// Beyond this many, the strips around opaque pictures are painted in one pass rather than one by one.
+constexpr int kMostStrips = 8;
+
+}  // namespace
 
 Stage::Stage() : size_(Runtime::current().device().visibleBounds), unpainted_(QRect(QPoint(), size_)) {
     stage_ = this;
@@ -89,7 +95,7 @@ void Stage::paint(QPainter& painter, const QRegion& region) {
     const QTransform view = painter.transform();
     const QRect surface = view.mapRect(QRect(QPoint(), size_));
     const bool clipped = painter.hasClipping();
-    const auto paintPart = [&](const QRegion& part, const DisplayObject* from) {
+    const auto paintRegion = [&](const QRegion& part, const DisplayObject* from) {
         painter.save();
         painter.resetTransform();
         painter.setClipRegion(part, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
@@ -98,6 +104,18 @@ void Stage::paint(QPainter& painter, const QRegion& region) {
         }
         Renderer(painter, surface, part.boundingRect(), quality_).paint(*this, view, from);
         painter.restore();
+    };
+    // What shows around opaque pictures is mostly thin strips. Painted together, each picture that reaches
+    // into their bounding rect is drawn line by line under a clip of several rects; strip by strip, only what
+    // lies in each is drawn.
+    const auto paintPart = [&](const QRegion& part, const DisplayObject* from) {
+        if (part.rectCount() > kMostStrips) {
+            paintRegion(part, from);
+            return;
+        }
+        for (const QRect& strip : part) {
+            paintRegion(strip, from);
+        }
     };
     for (const QRect& rect : DamageTracker::simplified(region)) {
         // Beneath an opaque object nothing needs painting, the ground least of all.

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "platform/display/bitmap.h"
+#include "platform/display/geometry.h"
 #include "platform/display/rasterize.h"
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
@@ -29,6 +30,32 @@ protected:
 
 private:
     int& paints_;
+};
+
+/// What the paintings of a bitmap may touch: how many of them reach any of its pixels, and how many pixels.
+struct Traces {
+    int draws = 0;
+    qint64 pixels = 0;
+};
+
+class TracedBitmap : public Bitmap {
+public:
+    TracedBitmap(QImage image, Traces& traces)
+        : Bitmap(std::move(image), PixelSnapping::Always), traces_(traces) {}
+
+protected:
+    void paintOwn(QPainter& painter) const override {
+        const QRect shown = ownPlacement(painter.transform()).mapRect(QRectF(image().rect())).toAlignedRect();
+        const QRect clip = painter.transform().mapRect(painter.clipBoundingRect()).toAlignedRect();
+        if (const QRect touched = shown & clip; !touched.isEmpty()) {
+            ++traces_.draws;
+            traces_.pixels += areaOf(touched.size());
+        }
+        Bitmap::paintOwn(painter);
+    }
+
+private:
+    Traces& traces_;
 };
 
 class PaintingTest : public DeviceTest {
@@ -179,7 +206,7 @@ TEST_F(PaintingTest, NothingIsPaintedBeneathAnOpaquePictureAndAllElseShowsThroug
     }
 }
 
-TEST_F(PaintingTest, APictureUnderAClipOfSeveralRectsShowsInThoseRectsAlone) {
+TEST_F(PaintingTest, APictureShowsItsOwnPixelsAndUnderAClipOfSeveralRectsInThoseRectsAlone) {
     QImage colours(120, 90, QImage::Format_RGB32);
     QLinearGradient gradient(0, 0, colours.width(), colours.height());
     gradient.setStops({{0, Qt::darkCyan}, {1, Qt::yellow}});
@@ -194,6 +221,10 @@ TEST_F(PaintingTest, APictureUnderAClipOfSeveralRectsShowsInThoseRectsAlone) {
         return target;
     };
     const QImage whole = painted(QRect(QPoint(), stage.size()));
+    QImage drawn(stage.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::red);
+    QPainter(&drawn).drawImage(30, 20, colours);
+    EXPECT_EQ(whole, drawn);
     const QRegion clip = QRegion(25, 10, 40, 50) + QRegion(90, 60, 30, 80) + QRegion(0, 100, 200, 3);
     const QImage part = painted(clip);
     int wrong = 0;
@@ -203,6 +234,40 @@ TEST_F(PaintingTest, APictureUnderAClipOfSeveralRectsShowsInThoseRectsAlone) {
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(PaintingTest, PagesOnAGroundAreEachPaintedOnceAndOnlyWhereTheyShow) {
+    // Two enlarged pages a fraction of a pixel off the grid, with the ground showing between and around
+    // them, in a window that is off the grid too.
+    const auto ground = stage.addChild(std::make_shared<SymbolSprite>(Symbol{"app_background_graphic"}));
+    ground->setWidth(200);
+    ground->setHeight(200);
+    const auto window = stage.addChild(std::make_shared<Sprite>());
+    window->setScrollRect(QRectF(0, 0, 200, 200));
+    window->setX(0.4);
+    QImage print(40, 80, QImage::Format_RGB32);
+    QLinearGradient gradient(0, 0, print.width(), print.height());
+    gradient.setStops({{0, Qt::darkCyan}, {1, Qt::yellow}});
+    QPainter(&print).fillRect(print.rect(), gradient);
+    Traces left;
+    Traces right;
+    for (const auto& [page, x] : {std::pair(std::make_shared<TracedBitmap>(print, left), -20.3),
+                                  std::pair(std::make_shared<TracedBitmap>(print, right), 70.3)}) {
+        window->addChild(page)->setPosition({x, 20});
+        page->setScale(2);
+    }
+
+    const QImage patched = stage.screenshot();
+    // Snapped, the left page covers the columns from 0 to 60 and the right one those from 71 to 151.
+    EXPECT_EQ(left.draws, 1);
+    EXPECT_EQ(left.pixels, 60 * 160);
+    EXPECT_EQ(right.draws, 1);
+    EXPECT_EQ(right.pixels, 80 * 160);
+    QImage whole(stage.size(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    Renderer(painter, whole.rect(), whole.rect(), stage.quality()).paint(stage, {});
+    EXPECT_EQ(patched, whole);
 }
 
 TEST_F(PaintingTest, AFilteredObjectIsPaintedAgainOnlyWhenItsContentChanges) {
