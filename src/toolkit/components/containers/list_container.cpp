@@ -1,5 +1,6 @@
 #include "toolkit/components/containers/list_container.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace oblanto {
@@ -20,6 +21,17 @@ void ListContainer::dispose() {
     ContainerBase::dispose();
     for (const auto& child : std::exchange(items_, {})) {
         disposeIfPossible(child.get());
+    }
+}
+
+void ListContainer::dropOldChildren() {
+    const auto shown = holder().children();
+    const auto staying =
+        keepsLeadingChildren() ? std::ranges::mismatch(shown, items_).in1 - shown.begin() : std::ptrdiff_t{0};
+    // From the top, as `removeChildren` does; a copy, since a listener to a removal may change the holder.
+    const DisplayObjects leaving(shown.begin() + staying, shown.end());
+    for (auto child = leaving.rbegin(); child != leaving.rend(); ++child) {
+        holder().removeChild(*child);
     }
 }
 

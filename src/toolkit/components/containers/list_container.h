@@ -28,7 +28,13 @@ protected:
     /// container, only those in view are shown.
     void placeChildren(const std::function<void(DisplayObject&, const LayoutDefinition&)>& place);
 
+    /// Whether the children with which the new list begins, in the order shown, may stay on the display
+    /// through a pass that has a new list. Such a child neither leaves the stage nor is painted anew unless
+    /// the pass moves it, and it ends where it would have ended had it been added again.
+    [[nodiscard]] virtual bool keepsLeadingChildren() const { return true; }
+
 private:
+    void dropOldChildren() final;
     [[nodiscard]] IScrollContainer* scrollContainer() const;
 
     DisplayObjects items_;
