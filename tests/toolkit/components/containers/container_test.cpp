@@ -151,6 +151,31 @@ TEST_F(RowTest, WithoutAHeightMeasuresItsListGivenAgainFromTheFirstChildAlone) {
     EXPECT_THAT(placesOf(children), ElementsAre(QRectF(0, 0, 10, 10), QRectF(10, 0, 20, 10)));
 }
 
+TEST_F(RowTest, AChildThatReplacesTheListWhileDrawnLeavesThePassItsOwn) {
+    struct Replacing : PlaceHolder {
+        Replacing() : PlaceHolder(10, 10) {}
+        void draw(bool force) override {
+            PlaceHolder::draw(force);
+            if (replace) {
+                std::exchange(replace, nullptr)();
+            }
+        }
+        std::function<void()> replace;
+    };
+    const auto replacing = std::make_shared<Replacing>();
+    DisplayObjects first{replacing, block(10, 10), block(10, 10)};
+    const auto row = rowOf(first);
+    row->setHeight(10);
+    replacing->replace = [&] { row->setItems(blocks(2, 20, 10)); };
+    const std::weak_ptr<DisplayObject> last = first.back();
+    first.clear();
+    row->draw();
+
+    ASSERT_FALSE(last.expired());
+    EXPECT_EQ(last.lock()->position(), QPointF(20, 0));
+    EXPECT_EQ(last.lock()->parent(), row->childAt(0).get());
+}
+
 using ColumnTest = LayoutTest;
 
 TEST_F(ColumnTest, StacksItsChildrenWhateverHeightIsSet) {
