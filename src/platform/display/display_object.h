@@ -226,6 +226,10 @@ private:
     /// From the coordinates of the content and the children, which a scroll rectangle shifts, to the
     /// parent's.
     [[nodiscard]] QTransform toParent() const;
+    /// The offset that `toParent` amounts to, where it neither scales nor turns.
+    [[nodiscard]] std::optional<QPointF> shiftToParent() const;
+    /// The same as `toParent().mapRect(rect)`.
+    [[nodiscard]] QRectF mapToParent(const QRectF& rect) const;
     [[nodiscard]] const std::optional<QRectF>& measure() const;
     /// All that the object paints, filters included, in its parent's coordinates.
     [[nodiscard]] const QRectF& extent() const;
@@ -245,28 +249,29 @@ private:
     void reportUpward();
     void followParentOntoStage();
 
+    // What measuring and placing read lies together, so that a layout touches few cache lines of each object.
     Sprite* parent_ = nullptr;
-    Stage* stage_ = nullptr;
+    std::unique_ptr<Extras> extras_;
     Placement placement_;
-    double alpha_ = 1;
+    mutable std::optional<QRectF> bounds_;
+    mutable bool boundsValid_ = false;
     bool visible_ = true;
     bool touchEnabled_ = false;
     bool touchChildren_ = true;
     bool tabEnabled_ = false;
     bool onStage_ = false;
-
     bool damaged_ = true;
     bool damagedInside_ = false;
-    mutable bool boundsValid_ = false;
+
+    Stage* stage_ = nullptr;
+    double alpha_ = 1;
     mutable bool extentValid_ = false;
-    mutable std::optional<QRectF> bounds_;
     mutable QRectF extent_;
     /// `extent` as of the last frame.
     QRectF paintedExtent_;
     /// What children that were removed since the last frame had covered.
     QRectF vacated_;
 
-    std::unique_ptr<Extras> extras_;
     std::unique_ptr<InputSignals> input_;
 };
 

@@ -18,7 +18,40 @@ double withoutRoundingNoise(double length) {
     return std::round(length * kStepsPerPixel) / kStepsPerPixel;
 }
 
+// Qt's transforms take an offset within 1e-12 of 0 for none. Others they add as plain numbers do.
+bool addsPlainly(double offset) {
+    return offset == 0 || !qFuzzyIsNull(offset);
+}
+
+bool addsPlainly(QPointF offset) {
+    return addsPlainly(offset.x()) && addsPlainly(offset.y());
+}
+
 }  // namespace
+
+// Most objects are only moved, and measuring them by their shift comes to the same as through a transform, at
+// a fraction of its cost: layouts measure every child several times.
+std::optional<QPointF> DisplayObject::shiftToParent() const {
+    if (rotation() != 0 || scaleX() != 1 || scaleY() != 1) {
+        return std::nullopt;
+    }
+    QPointF shift = position();
+    if (!addsPlainly(shift)) {
+        return std::nullopt;
+    }
+    if (const auto* window = extras_ && extras_->scrollRect ? &*extras_->scrollRect : nullptr) {
+        if (!addsPlainly(window->topLeft())) {
+            return std::nullopt;
+        }
+        shift += -window->topLeft();
+    }
+    return addsPlainly(shift) ? std::optional(shift) : std::nullopt;
+}
+
+QRectF DisplayObject::mapToParent(const QRectF& rect) const {
+    const auto shift = shiftToParent();
+    return shift ? rect.translated(*shift) : toParent().mapRect(rect);
+}
 
 void DisplayObject::setX(double x) {
     setPosition({x, y()});
@@ -120,12 +153,23 @@ QRectF DisplayObject::bounds() const {
 }
 
 QRectF DisplayObject::boundsInParent() const {
-    return toParent().mapRect(bounds());
+    return mapToParent(bounds());
 }
 
 QRectF DisplayObject::boundsIn(const DisplayObject& space) const {
-    QTransform toSpace;
+    QPointF shift;
     const DisplayObject* object = this;
+    for (; object && object != &space; object = object->parent_) {
+        const auto step = object->shiftToParent();
+        if (!step || !addsPlainly(shift + *step)) {
+            break;
+        }
+        shift += *step;
+    }
+    if (object == &space) {
+        return bounds().translated(shift);
+    }
+    QTransform toSpace = QTransform::fromTranslate(shift.x(), shift.y());
     for (; object && object != &space; object = object->parent_) {
         toSpace *= object->toParent();
     }
@@ -140,7 +184,7 @@ const std::optional<QRectF>& DisplayObject::measure() const {
         bounds_ = ownBounds();
         for (const auto& child : children()) {
             if (const auto& measured = child->measure()) {
-                include(bounds_, child->toParent().mapRect(*measured));
+                include(bounds_, child->mapToParent(*measured));
             }
         }
         boundsValid_ = true;

@@ -1,5 +1,9 @@
+#include <array>
 #include <limits>
+#include <optional>
+#include <vector>
 
+#include "platform/display/geometry.h"
 #include "platform/display/stage.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
@@ -53,6 +57,63 @@ TEST_F(DisplayListTest, AScrollRectangleMeasuresShiftsAndClips) {
     EXPECT_EQ(window->globalToLocal({100, 100}), QPointF(20, 30));
     EXPECT_EQ(stage.touchTargetAt({149, 159}), window);
     EXPECT_EQ(stage.touchTargetAt({151, 159}).get(), &stage);
+}
+
+TEST_F(DisplayListTest, MeasuresInAnotherSpaceExactlyAsTheTransformsOnTheWayWould) {
+    struct Level {
+        QPointF position;
+        double scale = 1;
+        double rotation = 0;
+        std::optional<QRectF> window;
+    };
+    const std::vector<std::vector<Level>> chains{
+        {{{10, 20}}, {{0.1, 0.2}}, {{-0.3, 5}}},
+        {{{7, 0}}, {{3, 4}, 1, 0, QRectF(3.5, -2, 100, 100)}, {{0.25, 0}}},
+        {{{1e-13, 0}}, {{5, 1e-13}}, {{0, 0}, 1, 0, QRectF(1e-13, 0, 9, 9)}},
+        {{{0.1, 0}}, {{0.2, 0}}, {{-0.3, 0}}, {{4, 4}}},
+        {{{10, 10}}, {{1, 2}, 2}, {{3, 3}, 1 + 1e-13}},
+        {{{10, 10}}, {{1, 2}, 1, 90}, {{3, 3}}},
+    };
+    const auto elsewhere = stage.addChild(std::make_shared<Sprite>());
+    elsewhere->setPosition({0.7, -3});
+    for (const auto& chain : chains) {
+        const auto root = stage.addChild(std::make_shared<Sprite>());
+        std::shared_ptr<Sprite> leaf = root;
+        for (const Level& level : chain) {
+            leaf = leaf->addChild(std::make_shared<Sprite>());
+            leaf->setPosition(level.position);
+            leaf->setScale(level.scale);
+            leaf->setRotation(level.rotation);
+            leaf->setScrollRect(level.window);
+        }
+        leaf->drawing().fillRect({0.5, 0.25, 7, 3}, Qt::red);
+
+        for (const DisplayObject* object = leaf.get(); object != root.get(); object = object->parent()) {
+            const auto exactly = [](const QRectF& rect) {
+                return std::array{rect.x(), rect.y(), rect.width(), rect.height()};
+            };
+            const auto window = object->scrollRect();
+            const QTransform toParent =
+                window ? translationBy(-window->topLeft()) * object->transform() : object->transform();
+            const auto throughTransforms = [&](const DisplayObject* space) {
+                QTransform toSpace;
+                const DisplayObject* step = object;
+                for (; step != nullptr && step != space; step = step->parent()) {
+                    const auto shown = step->scrollRect();
+                    toSpace *=
+                        shown ? translationBy(-shown->topLeft()) * step->transform() : step->transform();
+                }
+                return exactly((step != nullptr ? toSpace : toSpace * space->globalTransform().inverted())
+                                   .mapRect(object->bounds()));
+            };
+            EXPECT_EQ(exactly(object->boundsInParent()), exactly(toParent.mapRect(object->bounds())));
+            if (!object->parent()->scrollRect()) {
+                EXPECT_EQ(exactly(object->parent()->bounds()), exactly(object->boundsInParent()));
+            }
+            EXPECT_EQ(exactly(object->boundsIn(*root)), throughTransforms(root.get()));
+            EXPECT_EQ(exactly(object->boundsIn(*elsewhere)), throughTransforms(elsewhere.get()));
+        }
+    }
 }
 
 TEST_F(DisplayListTest, ATouchFindsTheTopmostEnabledObject) {

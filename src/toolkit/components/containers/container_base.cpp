@@ -22,7 +22,7 @@ void ContainerBase::draw(bool /*force*/) {
     }
     takeRequestedSize();
     if (pending().hasChildren()) {
-        container_->removeChildren();
+        dropOldChildren();
     }
     layOut();
     pending().reset();

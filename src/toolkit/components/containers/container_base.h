@@ -28,8 +28,11 @@ public:
 protected:
     explicit ContainerBase(TaggedSize taggedSize);
 
-    /// Applies what is pending. The holder has been emptied if a child count is.
+    /// Applies what is pending. The old children have left the holder if a child count is.
     virtual void layOut() = 0;
+
+    /// Takes the children of the last draw out of the holder, before a draw with a pending child count.
+    virtual void dropOldChildren() { container_->removeChildren(); }
 
     /// Runs after `postRender`.
     virtual void finishDraw() {}

@@ -25,6 +25,9 @@ public:
 
 private:
     void layOut() override;
+    /// Without a height, the first child is measured against the row's own height, in which no child of the
+    /// last pass may count.
+    [[nodiscard]] bool keepsLeadingChildren() const override { return pending().hasHeight(); }
     void sizeChild(DisplayObject& child, const LayoutDefinition& layout);
     /// Puts `child` at `cursor` or on the next line, and moves `cursor` past it.
     void placeChild(DisplayObject& child, const LayoutDefinition& layout, QPointF& cursor) const;

@@ -1,5 +1,6 @@
 #include "toolkit/components/containers/list_container.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace oblanto {
@@ -7,19 +8,51 @@ namespace oblanto {
 ListContainer::ListContainer(TaggedSize taggedSize, DisplayObjects items,
                              const LayoutDefinition& defaultLayout)
     : ContainerBase(taggedSize), layouts_(defaultLayout) {
-    ListContainer::setItems(std::move(items));
+    replaceItems(std::move(items));
 }
 
-void ListContainer::setItems(DisplayObjects items) {
-    items_ = std::move(items);
+void ListContainer::setItems(const DisplayObjects& items) {
+    if (items == *items_) {
+        itemsSetAgain();
+    } else {
+        replaceItems(items);
+    }
+}
+
+void ListContainer::setItems(DisplayObjects&& items) {
+    if (items == *items_) {
+        itemsSetAgain();
+    } else {
+        replaceItems(std::move(items));
+    }
+}
+
+void ListContainer::replaceItems(DisplayObjects items) {
+    items_ = std::make_shared<const DisplayObjects>(std::move(items));
+    itemsChanged();
+}
+
+void ListContainer::itemsChanged() {
     requestRender();
-    pending().setChildren(static_cast<int>(items_.size()));
+    pending().setChildren(static_cast<int>(items_->size()));
 }
 
 void ListContainer::dispose() {
     ContainerBase::dispose();
-    for (const auto& child : std::exchange(items_, {})) {
+    const auto items = std::exchange(items_, std::make_shared<const DisplayObjects>());
+    for (const auto& child : *items) {
         disposeIfPossible(child.get());
+    }
+}
+
+void ListContainer::dropOldChildren() {
+    const auto shown = holder().children();
+    const auto staying = keepsLeadingChildren() ? std::ranges::mismatch(shown, *items_).in1 - shown.begin()
+                                                : std::ptrdiff_t{0};
+    // From the top, as `removeChildren` does; a copy, since a listener to a removal may change the holder.
+    const DisplayObjects leaving(shown.begin() + staying, shown.end());
+    for (auto child = leaving.rbegin(); child != leaving.rend(); ++child) {
+        holder().removeChild(*child);
     }
 }
 
@@ -27,8 +60,9 @@ void ListContainer::placeChildren(const std::function<void(DisplayObject&, const
     IScrollContainer* const scroller = scrollContainer();
     LayoutDefinition unset;
     layouts_.reset();
-    // A copy, since a child that is drawn or shown may have the list replaced.
-    for (const auto& child : DisplayObjects(items_)) {
+    // A child that is drawn or shown may have the list replaced.
+    const std::shared_ptr<const DisplayObjects> items = items_;
+    for (const auto& child : *items) {
         LayoutDefinition* const next = layouts_.getNext();
         LayoutDefinition& layout = next != nullptr ? *next : unset;
         layout.normalize();

@@ -61,7 +61,17 @@ void ScrollContainer::draw(bool force) {
 }
 
 void ScrollContainer::setVirtualChildren(std::optional<DisplayObjects> children) {
-    virtualChildren_ = std::move(children);
+    virtualChildren_ = children ? std::make_shared<const DisplayObjects>(*std::move(children)) : nullptr;
+}
+
+void ScrollContainer::setVirtualChildren(const DisplayObjects& children) {
+    if (!virtualChildren_ || *virtualChildren_ != children) {
+        virtualChildren_ = std::make_shared<const DisplayObjects>(children);
+    }
+}
+
+void ScrollContainer::setVirtualChildren(DisplayObjects&& children) {
+    setVirtualChildren(std::optional(std::move(children)));
 }
 
 void ScrollContainer::virtualizeChild(DisplayObject& child) {
@@ -70,9 +80,11 @@ void ScrollContainer::virtualizeChild(DisplayObject& child) {
 
 void ScrollContainer::virtualizeChildren() {
     movedSinceVirtualizing_ = false;
-    // A copy, since a child that is shown may have the list replaced.
-    for (const auto& child : virtualChildren_.value_or(DisplayObjects())) {
-        virtualizeChild(*child);
+    // A child that is shown may have the list replaced.
+    if (const std::shared_ptr<const DisplayObjects> children = virtualChildren_) {
+        for (const auto& child : *children) {
+            virtualizeChild(*child);
+        }
     }
 }
 

@@ -25,8 +25,11 @@ public:
     /// Even with nothing pending, it makes a content that lies beyond an end spring back.
     void draw(bool force = false) override;
 
-    [[nodiscard]] bool isVirtualizing() const override { return virtualChildren_.has_value(); }
+    [[nodiscard]] bool isVirtualizing() const override { return virtualChildren_ != nullptr; }
     void setVirtualChildren(std::optional<DisplayObjects> children) override;
+    /// The list that it has, given again, is kept without a copy.
+    void setVirtualChildren(const DisplayObjects& children);
+    void setVirtualChildren(DisplayObjects&& children);
     void virtualizeChild(DisplayObject& child) override;
     void virtualizeChildren() override;
 
@@ -62,7 +65,8 @@ private:
 
     Qt::Orientations direction_;
     QSize viewport_{0, 0};
-    std::optional<DisplayObjects> virtualChildren_;
+    /// Shared with a visibility pass, so that a list set meanwhile leaves the pass its own.
+    std::shared_ptr<const DisplayObjects> virtualChildren_;
     QPointF virtualizedAt_;
     bool movedSinceVirtualizing_ = false;
     /// The child that is being sought.

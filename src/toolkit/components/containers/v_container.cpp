@@ -11,12 +11,6 @@ VContainer::VContainer(DisplayObjects items, std::shared_ptr<RenderSynchronizer>
     requestRender();
 }
 
-void VContainer::setItems(DisplayObjects items) {
-    if (items != this->items()) {
-        ListContainer::setItems(std::move(items));
-    }
-}
-
 void VContainer::layOut() {
     pending().setWidth(limited(pending().width(), widths_, Qt::Horizontal));
     double y = 0;

@@ -15,15 +15,14 @@ public:
     explicit VContainer(DisplayObjects items = {},
                         std::shared_ptr<RenderSynchronizer> synchronizer = nullptr);
 
-    /// Ignores the list that it already has.
-    void setItems(DisplayObjects items) override;
-
     [[nodiscard]] Length minWidth() const { return widths_.min; }
     [[nodiscard]] Length maxWidth() const { return widths_.max; }
     void setMinWidth(Length width) { setLimit(widths_.min, width, Qt::Horizontal); }
     void setMaxWidth(Length width) { setLimit(widths_.max, width, Qt::Horizontal); }
 
 private:
+    /// The list that it already has changes nothing.
+    void itemsSetAgain() override {}
     void layOut() override;
 
     Limits widths_ = kNoLimits;

@@ -1,3 +1,8 @@
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "toolkit/components/containers/builders.h"
 #include "toolkit/components/layout_fixture.h"
 
@@ -133,6 +138,44 @@ TEST_F(RowTest, DrawsItselfOnItsSynchronizer) {
     EXPECT_EQ(row->width(), 30);
 }
 
+TEST_F(RowTest, WithoutAHeightMeasuresItsListGivenAgainFromTheFirstChildAlone) {
+    const DisplayObjects children{block(10, 30), block(20, 20)};
+    const auto row = rowOf(children);
+    row->draw();
+    EXPECT_EQ(children[1]->height(), 30);
+
+    std::static_pointer_cast<PlaceHolder>(children[0])->setHeight(10);
+    row->setItems(children);
+    row->draw();
+
+    EXPECT_THAT(placesOf(children), ElementsAre(QRectF(0, 0, 10, 10), QRectF(10, 0, 20, 10)));
+}
+
+TEST_F(RowTest, AChildThatReplacesTheListWhileDrawnLeavesThePassItsOwn) {
+    struct Replacing : PlaceHolder {
+        Replacing() : PlaceHolder(10, 10) {}
+        void draw(bool force) override {
+            PlaceHolder::draw(force);
+            if (replace) {
+                std::exchange(replace, nullptr)();
+            }
+        }
+        std::function<void()> replace;
+    };
+    const auto replacing = std::make_shared<Replacing>();
+    DisplayObjects first{replacing, block(10, 10), block(10, 10)};
+    const auto row = rowOf(first);
+    row->setHeight(10);
+    replacing->replace = [&] { row->setItems(blocks(2, 20, 10)); };
+    const std::weak_ptr<DisplayObject> last = first.back();
+    first.clear();
+    row->draw();
+
+    ASSERT_FALSE(last.expired());
+    EXPECT_EQ(last.lock()->position(), QPointF(20, 0));
+    EXPECT_EQ(last.lock()->parent(), row->childAt(0).get());
+}
+
 using ColumnTest = LayoutTest;
 
 TEST_F(ColumnTest, StacksItsChildrenWhateverHeightIsSet) {
@@ -168,6 +211,41 @@ TEST_F(ColumnTest, KeepsItsAlignmentWhenOnlyTheHeightAroundItChanges) {
         screen->setSize(300, height);
         screen->draw();
         EXPECT_EQ(button->x(), 280);
+    }
+}
+
+using ListTest = LayoutTest;
+
+TEST_F(ListTest, KeepsOnTheStageTheChildrenWithWhichItsNewListBegins) {
+    using Builder = std::shared_ptr<ListContainer> (*)(DisplayObjects);
+    const Builder row = [](DisplayObjects items) -> std::shared_ptr<ListContainer> { return rowOf(items); };
+    const Builder column = [](DisplayObjects items) -> std::shared_ptr<ListContainer> {
+        return columnOf(items);
+    };
+    for (const Builder make : {row, column}) {
+        const auto children = blocks(4, 10, 10);
+        std::vector<int> arrivals(children.size());
+        std::vector<int> departures(children.size());
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            children[i]->addedToStage().add(lifetime_, [&, i] { ++arrivals[i]; });
+            children[i]->removedFromStage().add(lifetime_, [&, i] { ++departures[i]; });
+        }
+        const auto list = stage().addChild(make({children[0], children[1], children[2]}));
+        // As a screen's layout does, so that a row has a height on every pass.
+        const auto layOut = [&list](const DisplayObjects& items) {
+            list->setItems(items);
+            list->setHeight(10);
+            list->draw();
+        };
+        layOut({children[0], children[1], children[2]});
+        layOut({children[0], children[1], children[2]});
+        layOut({children[0], children[1], children[3]});
+
+        EXPECT_THAT(arrivals, ElementsAre(1, 1, 1, 1));
+        EXPECT_THAT(departures, ElementsAre(0, 0, 1, 0));
+        EXPECT_EQ(children[3]->parent(), children[0]->parent());
+        EXPECT_EQ(children[3]->boundsIn(*list), children[2]->boundsInParent());
+        list->removeFromParent();
     }
 }
 
