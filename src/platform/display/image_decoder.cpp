@@ -18,8 +18,9 @@
 namespace oblanto {
 namespace {
 
-/// One picture at a time: a reduced decoding holds a larger copy besides its result, and a page turn needs
-/// only one picture, so more at once would raise the peak of memory and not the speed of reading.
+/// One picture at a time: a decoding holds buffers besides its result (and one that Qt reduces, a larger
+/// copy), and a page turn needs only one picture, so more at once would raise the peak of memory and not the
+/// speed of reading.
 struct DecodingWorker {
     Worker worker{1};
     Lifetime releases;
@@ -67,8 +68,8 @@ public:
                reducedSize.height() < size.height();
     }
 
-    /// Whether a reduction to `reducedSize` can leave out Qt's larger copy. Qt turns some pictures as they
-    /// say, and those it reads itself.
+    /// Whether a reduction to `reducedSize` may leave out Qt's larger copy. A picture that says how to turn
+    /// it is left to Qt, whose reader decides whether to.
     [[nodiscard]] bool reducesJpegTo(QSize reducedSize) const {
         return reader_.format() == "jpeg" && reducesTo(reducedSize) &&
                reader_.transformation() == QImageIOHandler::TransformationNone;

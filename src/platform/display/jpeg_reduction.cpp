@@ -2,6 +2,7 @@
 
 #include <QRgb>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstdint>
@@ -47,18 +48,16 @@ struct Footprints {
         }
     }
 
-    /// The weighted sum of the `stride`-apart values from `values`, which are those of pixel `index`'s first.
+    /// The weighted sum for pixel `index` of the values that `value(k)` gives for its k-th source pixel.
     template <class Value>
-    [[nodiscard]] std::uint32_t average(const Value* values, int index, int stride) const {
-        const std::uint32_t weight = wholeWeight;
-        std::uint32_t sum = std::uint32_t(*values) * std::uint32_t(firstWeight[index]);
+    [[nodiscard]] std::uint32_t sum(int index, const Value& value) const {
+        std::uint32_t total = value(0) * std::uint32_t(firstWeight[index]);
         int left = int(kWhole) - firstWeight[index];
-        for (; left > wholeWeight; left -= wholeWeight) {
-            values += stride;
-            sum += std::uint32_t(*values) * weight;
+        int source = 1;
+        for (; left > wholeWeight; left -= wholeWeight, ++source) {
+            total += value(source) * std::uint32_t(wholeWeight);
         }
-        values += stride;
-        return sum + std::uint32_t(*values) * std::uint32_t(left);
+        return total + value(source) * std::uint32_t(left);
     }
 
     int wholeWeight;
@@ -130,11 +129,12 @@ bool prepare(Reduction& reduction, const jpeg_decompress_struct& info, QSize siz
 void averageAcross(Reduction& reduction, int sourceRow, int width) {
     const Footprints& across = reduction.sides[0];
     std::uint32_t* out = reduction.across.data() +
-                         std::size_t(sourceRow % reduction.rowsHeld) * std::size_t(width) * kChannels;
+                         std::ptrdiff_t(sourceRow % reduction.rowsHeld) * std::ptrdiff_t(width) * kChannels;
     for (int x = 0; x < width; ++x) {
-        const JSAMPLE* pixel = reduction.row.data() + std::size_t(across.first[x]) * kChannels;
+        const JSAMPLE* pixel = reduction.row.data() + std::ptrdiff_t(across.first[x]) * kChannels;
         for (int channel = 0; channel < kChannels; ++channel) {
-            *out++ = across.average(pixel + channel, x, kChannels) >> kPartialShift;
+            const auto value = [&](int source) { return std::uint32_t(pixel[source * kChannels + channel]); };
+            *out++ = across.sum(x, value) >> kPartialShift;
         }
     }
 }
@@ -142,30 +142,24 @@ void averageAcross(Reduction& reduction, int sourceRow, int width) {
 void averageDown(Reduction& reduction, int y) {
     const Footprints& down = reduction.sides[1];
     const int width = reduction.result.width();
-    const auto rowLength = std::ptrdiff_t(width) * kChannels;
-    const auto stride = std::ptrdiff_t(rowLength);
+    const std::ptrdiff_t rowLength = std::ptrdiff_t(width) * kChannels;
+    std::vector<const std::uint32_t*>& rows = reduction.rows;
+    const int count = down.last[y] - down.first[y] + 1;
+    rows.resize(std::size_t(count));
+    for (int row = 0; row < count; ++row) {
+        rows[std::size_t(row)] =
+            reduction.across.data() + std::ptrdiff_t((down.first[y] + row) % reduction.rowsHeld) * rowLength;
+    }
     auto* out = reinterpret_cast<QRgb*>(reduction.result.bits() +
                                         std::ptrdiff_t(y) * reduction.result.bytesPerLine());
-    std::vector<const std::uint32_t*>& sources = reduction.rows;
-    sources.resize(std::size_t(down.last[y] - down.first[y] + 1));
-    for (int row = 0; row < std::ssize(sources); ++row) {
-        sources[std::size_t(row)] =
-            reduction.across.data() + std::ptrdiff_t((down.first[y] + row) % reduction.rowsHeld) * stride;
-    }
     for (int x = 0; x < width; ++x) {
-        std::uint32_t channels[kChannels];
+        std::array<int, kChannels> channels{};
         for (int channel = 0; channel < kChannels; ++channel) {
             const std::ptrdiff_t at = std::ptrdiff_t(x) * kChannels + channel;
-            std::uint32_t sum = sources[0][at] * std::uint32_t(down.firstWeight[y]);
-            int left = int(kWhole) - down.firstWeight[y];
-            int row = 1;
-            for (; left > down.wholeWeight; left -= down.wholeWeight, ++row) {
-                sum += sources[std::size_t(row)][at] * std::uint32_t(down.wholeWeight);
-            }
-            sum += sources[std::size_t(row)][at] * std::uint32_t(left);
-            channels[channel] = sum >> kResultShift;
+            const auto value = [&](int source) { return rows[std::size_t(source)][at]; };
+            channels[std::size_t(channel)] = int(down.sum(y, value) >> kResultShift);
         }
-        out[x] = qRgb(int(channels[0]), int(channels[1]), int(channels[2]));
+        out[x] = qRgb(channels[0], channels[1], channels[2]);
     }
 }
 
