@@ -28,42 +28,38 @@ constexpr int kResultShift = 24;
 constexpr int kIccMarker = JPEG_APP0 + 2;
 constexpr unsigned kLongestMarker = 0xFFFF;
 
+/// A pixel's red, green and blue sums, and one that is not used, so that all are weighted at once.
+using Pixel = std::uint32_t __attribute__((vector_size(16)));
+
 /// Which source pixels one side of the result averages, and with which weights, in Qt's fixed point: a
-/// pixel takes its first source pixel with `firstWeight`, every whole one after it with `wholeWeight`, and
-/// the last one with what is left of `kWhole`.
+/// pixel takes its first source pixel with a weight for the part of it that it covers, every whole one after
+/// it with the weight of a whole pixel, and the last one with what is left of `kWhole`.
 struct Footprints {
-    Footprints(int source, int result)
-        : wholeWeight(int((std::int64_t(result) * kWhole + source - 1) / source)) {
+    Footprints(int source, int result) {
+        const auto whole = std::uint32_t((std::int64_t(result) * kWhole + source - 1) / source);
         const std::int64_t step = (std::int64_t(source) << kFractionBits) / result;
         for (std::int64_t position = 0; first.size() < std::size_t(result); position += step) {
             first.push_back(int(position >> kFractionBits));
+            start.push_back(int(weights.size()));
             const auto fraction = std::uint32_t(position & kFractionMask);
-            firstWeight.push_back(
-                int(((kFractionMask + 1 - fraction) * std::uint32_t(wholeWeight)) >> kFractionBits));
-            int count = 2;
-            for (int left = int(kWhole) - firstWeight.back(); left > wholeWeight; left -= wholeWeight) {
-                ++count;
+            weights.push_back(((kFractionMask + 1 - fraction) * whole) >> kFractionBits);
+            auto left = std::int64_t(kWhole) - weights.back();
+            for (; left > whole; left -= whole) {
+                weights.push_back(whole);
             }
-            last.push_back(first.back() + count - 1);
+            weights.push_back(std::uint32_t(left));
         }
+        start.push_back(int(weights.size()));
     }
 
-    /// The weighted sum for pixel `index` of the values that `value(k)` gives for its k-th source pixel.
-    template <class Value>
-    [[nodiscard]] std::uint32_t sum(int index, const Value& value) const {
-        std::uint32_t total = value(0) * std::uint32_t(firstWeight[index]);
-        int left = int(kWhole) - firstWeight[index];
-        int source = 1;
-        for (; left > wholeWeight; left -= wholeWeight, ++source) {
-            total += value(source) * std::uint32_t(wholeWeight);
-        }
-        return total + value(source) * std::uint32_t(left);
-    }
+    [[nodiscard]] int count(int index) const { return start[index + 1] - start[index]; }
+    [[nodiscard]] int last(int index) const { return first[index] + count(index) - 1; }
+    [[nodiscard]] const std::uint32_t* weightsOf(int index) const { return weights.data() + start[index]; }
 
-    int wholeWeight;
     std::vector<int> first;
-    std::vector<int> firstWeight;
-    std::vector<int> last;
+    /// Where each pixel's weights begin in `weights`, and one more for the end of the last pixel's.
+    std::vector<int> start;
+    std::vector<std::uint32_t> weights;
 };
 
 /// Everything of a reduction that has a destructor, so that it lives outside the frame that the codec's
@@ -72,10 +68,8 @@ struct Reduction {
     QImage result;
     std::vector<JSAMPLE> row;
     /// The codec's latest rows, each averaged across already, and shifted for the second weighting.
-    std::vector<std::uint32_t> across;
+    std::vector<Pixel> across;
     int rowsHeld = 0;
-    /// The rows of the result's row being made, which wrap around the end of `across`.
-    std::vector<const std::uint32_t*> rows;
     std::vector<Footprints> sides;
 };
 
@@ -111,55 +105,58 @@ bool prepare(Reduction& reduction, const jpeg_decompress_struct& info, QSize siz
     reduction.sides = {Footprints(width, size.width()), Footprints(height, size.height())};
     const Footprints& across = reduction.sides[0];
     const Footprints& down = reduction.sides[1];
-    if (across.last.back() >= width || down.last.back() >= height) {
+    if (across.last(size.width() - 1) >= width || down.last(size.height() - 1) >= height) {
         return false;
     }
     int deepest = 0;
     for (int y = 0, decoded = 0; y < size.height(); ++y) {
-        decoded = std::max(decoded, down.last[y] + 1);
+        decoded = std::max(decoded, down.last(y) + 1);
         deepest = std::max(deepest, decoded - down.first[y]);
     }
     reduction.rowsHeld = deepest;
     reduction.row.resize(std::size_t(width) * kChannels);
-    reduction.across.resize(std::size_t(deepest) * size.width() * kChannels);
+    reduction.across.resize(std::size_t(deepest) * size.width());
     reduction.result = spacedImage(size, QImage::Format_RGB32);
     return true;
 }
 
 void averageAcross(Reduction& reduction, int sourceRow, int width) {
     const Footprints& across = reduction.sides[0];
-    std::uint32_t* out = reduction.across.data() +
-                         std::ptrdiff_t(sourceRow % reduction.rowsHeld) * std::ptrdiff_t(width) * kChannels;
+    Pixel* out = reduction.across.data() + std::ptrdiff_t(sourceRow % reduction.rowsHeld) * width;
     for (int x = 0; x < width; ++x) {
-        const JSAMPLE* pixel = reduction.row.data() + std::ptrdiff_t(across.first[x]) * kChannels;
-        for (int channel = 0; channel < kChannels; ++channel) {
-            const auto value = [&](int source) { return std::uint32_t(pixel[source * kChannels + channel]); };
-            *out++ = across.sum(x, value) >> kPartialShift;
+        const JSAMPLE* source = reduction.row.data() + std::ptrdiff_t(across.first[x]) * kChannels;
+        const std::uint32_t* weights = across.weightsOf(x);
+        const auto pixel = [&](int at) {
+            const JSAMPLE* channels = source + std::ptrdiff_t(at) * kChannels;
+            return Pixel{channels[0], channels[1], channels[2], 0};
+        };
+        // Every pixel takes at least two, though the last may weigh nothing.
+        Pixel sum = pixel(0) * weights[0] + pixel(1) * weights[1];
+        for (int at = 2; at < across.count(x); ++at) {
+            sum += pixel(at) * weights[at];
         }
+        out[x] = sum >> kPartialShift;
     }
 }
 
 void averageDown(Reduction& reduction, int y) {
     const Footprints& down = reduction.sides[1];
     const int width = reduction.result.width();
-    const std::ptrdiff_t rowLength = std::ptrdiff_t(width) * kChannels;
-    std::vector<const std::uint32_t*>& rows = reduction.rows;
-    const int count = down.last[y] - down.first[y] + 1;
-    rows.resize(std::size_t(count));
-    for (int row = 0; row < count; ++row) {
-        rows[std::size_t(row)] =
-            reduction.across.data() + std::ptrdiff_t((down.first[y] + row) % reduction.rowsHeld) * rowLength;
-    }
+    const std::uint32_t* weights = down.weightsOf(y);
+    const auto rowOf = [&](int at) {
+        return reduction.across.data() + std::ptrdiff_t((down.first[y] + at) % reduction.rowsHeld) * width;
+    };
     auto* out = reinterpret_cast<QRgb*>(reduction.result.bits() +
                                         std::ptrdiff_t(y) * reduction.result.bytesPerLine());
+    const Pixel* first = rowOf(0);
+    const Pixel* second = rowOf(1);
     for (int x = 0; x < width; ++x) {
-        std::array<int, kChannels> channels{};
-        for (int channel = 0; channel < kChannels; ++channel) {
-            const std::ptrdiff_t at = std::ptrdiff_t(x) * kChannels + channel;
-            const auto value = [&](int source) { return rows[std::size_t(source)][at]; };
-            channels[std::size_t(channel)] = int(down.sum(y, value) >> kResultShift);
+        Pixel sum = first[x] * weights[0] + second[x] * weights[1];
+        for (int at = 2; at < down.count(y); ++at) {
+            sum += rowOf(at)[x] * weights[at];
         }
-        out[x] = qRgb(channels[0], channels[1], channels[2]);
+        sum >>= kResultShift;
+        out[x] = qRgb(int(sum[0]), int(sum[1]), int(sum[2]));
     }
 }
 
@@ -191,7 +188,7 @@ bool decode(jpeg_decompress_struct& info, Errors& errors, Reduction& reduction, 
     JSAMPROW row = reduction.row.data();
     int decoded = 0;
     for (int y = 0; y < size.height(); ++y) {
-        for (; decoded <= reduction.sides[1].last[y]; ++decoded) {
+        for (; decoded <= reduction.sides[1].last(y); ++decoded) {
             if (jpeg_read_scanlines(&info, &row, 1) != 1) {
                 return false;
             }
