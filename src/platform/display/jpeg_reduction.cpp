@@ -2,11 +2,10 @@
 
 #include <QRgb>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio>
+#include <cstdio>  // before the codec's header, which uses FILE
 #include <vector>
 
 #include <jpeglib.h>
@@ -79,8 +78,8 @@ struct Errors {
 };
 
 [[noreturn]] void jumpBack(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<Errors*>(info->err)->jump,
-                 1);  // NOLINT: the codec is C, and so is its way out
+    // The codec is C, and so is its way out of an error.
+    std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1);
 }
 
 /// Qt's reader reports the codec's warnings and keeps the picture; the caller leaves both to it.
@@ -163,7 +162,7 @@ void averageDown(Reduction& reduction, int y) {
 /// Runs the codec. Its errors jump back here, past none but C frames, and no object here has a destructor.
 bool decode(jpeg_decompress_struct& info, Errors& errors, Reduction& reduction, const QByteArray& bytes,
             QSize size) {
-    if (setjmp(errors.jump) != 0) {  // NOLINT: see jumpBack
+    if (setjmp(errors.jump) != 0) {
         return false;
     }
     jpeg_create_decompress(&info);
