@@ -10,6 +10,7 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/display/geometry.h"
+#include "platform/display/jpeg_reduction.h"
 #include "platform/display/scaled_image.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/worker.h"
@@ -17,8 +18,9 @@
 namespace oblanto {
 namespace {
 
-/// One picture at a time: a reduced decoding holds a larger copy besides its result, and a page turn needs
-/// only one picture, so more at once would raise the peak of memory and not the speed of reading.
+/// One picture at a time: a decoding holds buffers besides its result (and one that Qt reduces, a larger
+/// copy), and a page turn needs only one picture, so more at once would raise the peak of memory and not the
+/// speed of reading.
 struct DecodingWorker {
     Worker worker{1};
     Lifetime releases;
@@ -60,10 +62,21 @@ public:
 
     [[nodiscard]] QSize size() const { return reader_.size(); }
 
-    [[nodiscard]] QImage read(QSize reducedSize) {
+    [[nodiscard]] bool reducesTo(QSize reducedSize) const {
         const QSize size = reader_.size();
-        if (!reducedSize.isEmpty() && reducedSize.width() < size.width() &&
-            reducedSize.height() < size.height()) {
+        return !reducedSize.isEmpty() && reducedSize.width() < size.width() &&
+               reducedSize.height() < size.height();
+    }
+
+    /// Whether a reduction to `reducedSize` may leave out Qt's larger copy. A picture that says how to turn
+    /// it is left to Qt, whose reader decides whether to.
+    [[nodiscard]] bool reducesJpegTo(QSize reducedSize) const {
+        return reader_.format() == "jpeg" && reducesTo(reducedSize) &&
+               reader_.transformation() == QImageIOHandler::TransformationNone;
+    }
+
+    [[nodiscard]] QImage read(QSize reducedSize) {
+        if (reducesTo(reducedSize)) {
             reader_.setScaledSize(reducedSize);
         }
         QImage image = reader_.read();
@@ -129,15 +142,23 @@ void ImageDecoder::decode(QByteArray bytes, QSize reducedSize, ShowingOf showing
         [bytes = std::move(bytes), reducedSize, showing = std::move(showing)] {
             Decoded decoded;
             QSize source;
+            bool spaced = false;
             {
                 PictureReader reader(bytes);
                 source = reader.size();
                 giveFreedMemoryBack(source);
-                decoded.image = reader.read(reducedSize);
+                std::optional<QImage> reduced;
+                if (reader.reducesJpegTo(reducedSize)) {
+                    reduced = decodeReducedJpeg(bytes, reducedSize);
+                }
+                spaced = reduced.has_value();
+                decoded.image = spaced ? *std::move(reduced) : reader.read(reducedSize);
             }
             giveFreedMemoryBack(source);
             // The decoding's buffers are gone before the copy is made, so the copy adds nothing to the peak.
-            decoded.image = withSpacedRows(decoded.image);
+            if (!spaced) {
+                decoded.image = withSpacedRows(decoded.image);
+            }
             if (showing) {
                 const Showing shown = showing(decoded.image.size());
                 decoded.layer =

@@ -49,22 +49,28 @@ void copy(QPainter& painter, const QImage& source, const QRect& part) {
 
 }  // namespace
 
-QImage withSpacedRows(const QImage& image) {
+QImage spacedImage(QSize size, QImage::Format format) {
     // One cache line, so that every row still starts on one.
     constexpr qsizetype kSpacing = 64;
-    if (image.isNull()) {
-        return image;
-    }
-    const qsizetype line = image.bytesPerLine() + kSpacing;
-    auto* data = static_cast<uchar*>(std::malloc(line * image.height()));
+    constexpr qsizetype kBitsPerWord = 32;
+    constexpr qsizetype kBytesPerWord = 4;
+    const qsizetype bits = qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype line = (bits + kBitsPerWord - 1) / kBitsPerWord * kBytesPerWord + kSpacing;
+    auto* data = static_cast<uchar*>(std::malloc(line * size.height()));
     if (data == nullptr) {
         throw std::bad_alloc();
     }
-    QImage spaced(
-        data, image.width(), image.height(), line, image.format(), [](void* pixels) { std::free(pixels); },
-        data);
+    return {data, size.width(), size.height(), line, format, [](void* pixels) { std::free(pixels); }, data};
+}
+
+QImage withSpacedRows(const QImage& image) {
+    if (image.isNull()) {
+        return image;
+    }
+    QImage spaced = spacedImage(image.size(), image.format());
+    uchar* const data = spaced.bits();
     for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(data + y * line, image.constScanLine(y), image.bytesPerLine());
+        std::memcpy(data + y * spaced.bytesPerLine(), image.constScanLine(y), image.bytesPerLine());
     }
     spaced.setColorTable(image.colorTable());
     spaced.setColorSpace(image.colorSpace());

@@ -18,6 +18,9 @@ namespace oblanto {
 /// pages fill the screen or half of it. Spaced rows make that distance different on every row.
 [[nodiscard]] QImage withSpacedRows(const QImage& image);
 
+/// An image of `size` whose rows are spaced like those of `withSpacedRows`, and whose pixels are not yet set.
+[[nodiscard]] QImage spacedImage(QSize size, QImage::Format format);
+
 /// Paints an image at whatever scale the painter has, cleanly and fast.
 ///
 /// Interpolation skips pixels when it shrinks, which makes print jagged. So a smoothed image that is shown
