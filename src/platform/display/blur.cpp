@@ -1,5 +1,8 @@
 #include "platform/display/blur.h"
 
+#include <QList>
+#include <QRect>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -74,6 +77,11 @@ Pixels pixelsAt(std::span<const quint32> row, std::size_t x) {
     return pixels;
 }
 
+/// What a stretched image shows is found in tiles of this many of its pixels each way.
+constexpr int kShownTile = 4;
+/// A stretched pixel mixes its neighbours, so a tile is transparent only if this many pixels beyond it are.
+constexpr int kShownMargin = 2;
+
 }  // namespace
 
 QImage halved(const QImage& image) {
@@ -128,6 +136,55 @@ QImage boxBlurred(const QImage& image, QSizeF box) {
         mix(acrossTaps, blurred.scanLine(y), length);
     }
     return blurred;
+}
+
+QRegion shownWhenStretched(const QImage& image, QPoint corner, int scale) {
+    const int width = image.width();
+    const int columns = (width + kShownTile - 1) / kShownTile;
+    // The alpha of each column of a band of rows and of its margin, as bits of one or more pixels, four
+    // columns at a time.
+    std::vector<Pixels> quads((width + kPixelsAtOnce - 1) / kPixelsAtOnce);
+    const std::span alphas(reinterpret_cast<const QRgb*>(quads.data()), width);
+    QList<QRect> rects;
+    for (int top = 0; top < image.height(); top += kShownTile) {
+        const int bottom = std::min(top + kShownTile, image.height());
+        std::ranges::fill(quads, Pixels{});
+        for (int y = std::max(top - kShownMargin, 0); y < std::min(bottom + kShownMargin, image.height());
+             ++y) {
+            const uchar* row = image.constScanLine(y);
+            const int whole = width / kPixelsAtOnce;
+            for (int quad = 0; quad < whole; ++quad) {
+                Pixels pixels;
+                std::memcpy(&pixels, row + quad * sizeof(Pixels), sizeof(Pixels));
+                quads[quad] |= pixels & 0xff000000;
+            }
+            for (int x = whole * kPixelsAtOnce; x < width; ++x) {
+                quads[whole][x % kPixelsAtOnce] |= reinterpret_cast<const QRgb*>(row)[x] & 0xff000000;
+            }
+        }
+        const auto shows = [&](int column) {
+            const auto from = alphas.begin() + std::max(column * kShownTile - kShownMargin, 0);
+            const auto to = alphas.begin() + std::min((column + 1) * kShownTile + kShownMargin, width);
+            return std::any_of(from, to, [](QRgb alpha) { return alpha != 0; });
+        };
+        for (int column = 0; column < columns;) {
+            const int start = column;
+            while (column < columns && shows(column)) {
+                ++column;
+            }
+            if (column > start) {
+                const QPoint end(std::min(column * kShownTile, width), bottom);
+                rects.append(QRect(corner + QPoint(start * kShownTile, top) * scale,
+                                   corner + end * scale - QPoint(1, 1)));
+            } else {
+                ++column;
+            }
+        }
+    }
+    // In bands from the top, and from the left within them, as a region keeps its rects.
+    QRegion shown;
+    shown.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return shown;
 }
 
 }  // namespace oblanto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QSizeF>
 
 namespace oblanto {
@@ -13,5 +14,10 @@ namespace oblanto {
 /// Each pixel the mean of a box around it, with nothing beyond the image's edge. The box need not be whole
 /// pixels, so a blur can grow without steps.
 [[nodiscard]] QImage boxBlurred(const QImage& image, QSizeF box);
+
+/// Where `image`, stretched `scale` times from `corner` with smoothing, is not transparent, in whole tiles. A
+/// stretched pixel is transparent where all that it mixes is, so beyond this region painting the image
+/// changes nothing.
+[[nodiscard]] QRegion shownWhenStretched(const QImage& image, QPoint corner, int scale);
 
 }  // namespace oblanto
