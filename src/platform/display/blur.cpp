@@ -107,32 +107,39 @@ QImage halved(const QImage& image) {
     return half;
 }
 
-QImage boxBlurred(const QImage& image, QSizeF box) {
-    const int length = image.width() * kChannels;
+QImage boxBlurred(const QImage& image, QSizeF box, int room) {
+    const QRect padded = image.rect().adjusted(-room, -room, room, room);
+    const int length = padded.width() * kChannels;
     if (length < kLanes) {
-        return image;
+        return image.copy(padded);
+    }
+    const int imageLength = image.width() * kChannels;
+    if (imageLength < kLanes) {
+        return boxBlurred(image.copy(padded), box, 0);
     }
     const auto down = weightsOf(box.height());
     const auto across = weightsOf(box.width());
 
-    // Each row is mixed from its neighbours into a padded line, and that from shifted views of itself.
+    // Each row is mixed from its neighbours into a padded line, and that from shifted views of itself. The
+    // room stays clear in the line, as it would in a padded copy of the image.
     std::vector<uchar> line(length + across.size() * kChannels);
     std::vector<Tap> acrossTaps;
     for (std::size_t i = 0; i < across.size(); ++i) {
         acrossTaps.push_back({&line[i * kChannels], Words{} + across[i]});
     }
-    QImage blurred(image.size(), image.format());
+    uchar* const mixedDown = &line[(across.size() / 2 + room) * kChannels];
+    QImage blurred(padded.size(), image.format());
     std::vector<Tap> downTaps;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < blurred.height(); ++y) {
         downTaps.clear();
-        int row = y - static_cast<int>(down.size() / 2);
+        int row = y - room - static_cast<int>(down.size() / 2);
         for (const quint16 weight : down) {
             if (row >= 0 && row < image.height()) {
                 downTaps.push_back({image.scanLine(row), Words{} + weight});
             }
             ++row;
         }
-        mix(downTaps, &line[across.size() / 2 * kChannels], length);
+        mix(downTaps, mixedDown, imageLength);
         mix(acrossTaps, blurred.scanLine(y), length);
     }
     return blurred;

@@ -12,8 +12,9 @@ namespace oblanto {
 [[nodiscard]] QImage halved(const QImage& image);
 
 /// Each pixel the mean of a box around it, with nothing beyond the image's edge. The box need not be whole
-/// pixels, so a blur can grow without steps.
-[[nodiscard]] QImage boxBlurred(const QImage& image, QSizeF box);
+/// pixels, so a blur can grow without steps. The result has `room` more pixels on every side, for the blur to
+/// spread into.
+[[nodiscard]] QImage boxBlurred(const QImage& image, QSizeF box, int room = 0);
 
 /// Where `image`, stretched `scale` times from `corner` with smoothing, is not transparent, in whole tiles. A
 /// stretched pixel is transparent where all that it mixes is, so beyond this region painting the image

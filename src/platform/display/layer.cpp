@@ -159,7 +159,7 @@ Layer::Sheet Layer::blurred(QSizeF blur) {
     const QRect padded = contents_[level].rect().adjusted(-room, -room, room, room);
     const int reduction = 1 << (halvings_ + level);
     const QRect place(view_.area.topLeft() + padded.topLeft() * reduction, padded.size() * reduction);
-    QImage image = boxBlurred(contents_[level].copy(padded), box);
+    QImage image = boxBlurred(contents_[level], box, room);
     // A blurred screen is stretched over all of it, much of which is often clear, such as the gaps between
     // covers.
     std::optional<QRegion> shown;

@@ -51,6 +51,31 @@ QImage stretched(const QImage& image, QPoint corner, int scale, const QRegion* c
     return picture;
 }
 
+/// Noise of every colour and alpha.
+QImage noise(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator random(5);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y, qPremultiply(random.generate()));
+        }
+    }
+    return image;
+}
+
+TEST(BlurTest, RoomAroundABlurIsAsIfTheImageHadClearPixelsThere) {
+    for (const QImage& image : {noise({23, 17}), noise({2, 9}), specks()}) {
+        for (const int room : {1, 4}) {
+            for (const QSizeF box : {QSizeF(1.5, 3), QSizeF(7.2, 2.5)}) {
+                SCOPED_TRACE(testing::Message() << image.width() << " wide, room " << room << ", box "
+                                                << box.width() << " by " << box.height());
+                const QImage padded = image.copy(image.rect().adjusted(-room, -room, room, room));
+                EXPECT_TRUE(boxBlurred(image, box, room) == boxBlurred(padded, box));
+            }
+        }
+    }
+}
+
 TEST(BlurTest, AStretchedImageChangesNothingBeyondWhereItIsShown) {
     const struct {
         const char* name;
