@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRegion>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -77,10 +78,10 @@ Pixels pixelsAt(std::span<const quint32> row, std::size_t x) {
     return pixels;
 }
 
-/// What a stretched image shows is found in tiles of this many of its pixels each way.
-constexpr int kShownTile = 4;
 /// A stretched pixel mixes its neighbours, so a tile is transparent only if this many pixels beyond it are.
 constexpr int kShownMargin = 2;
+/// What a stretched image shows is found in tiles of this many of its pixels each way: two pairs of rows.
+constexpr int kShownTile = 2 * kShownMargin;
 
 }  // namespace
 
@@ -148,32 +149,47 @@ QImage boxBlurred(const QImage& image, QSizeF box, int room) {
 QRegion shownWhenStretched(const QImage& image, QPoint corner, int scale) {
     const int width = image.width();
     const int columns = (width + kShownTile - 1) / kShownTile;
-    // The alpha of each column of a band of rows and of its margin, as bits of one or more pixels, four
-    // columns at a time.
-    std::vector<Pixels> quads((width + kPixelsAtOnce - 1) / kPixelsAtOnce);
-    const std::span alphas(reinterpret_cast<const QRgb*>(quads.data()), width);
-    QList<QRect> rects;
-    for (int top = 0; top < image.height(); top += kShownTile) {
-        const int bottom = std::min(top + kShownTile, image.height());
-        std::ranges::fill(quads, Pixels{});
-        for (int y = std::max(top - kShownMargin, 0); y < std::min(bottom + kShownMargin, image.height());
-             ++y) {
+    const int quads = (width + kPixelsAtOnce - 1) / kPixelsAtOnce;
+    // The alpha of each column of a pair of rows, as bits of one or both pixels, four columns at a time.
+    const auto alphaOfPair = [&](int pair, std::vector<Pixels>& alphas) {
+        alphas.assign(quads, Pixels{});
+        for (int y = std::max(pair * kShownMargin, 0);
+             y < std::min((pair + 1) * kShownMargin, image.height()); ++y) {
             const uchar* row = image.constScanLine(y);
             const int whole = width / kPixelsAtOnce;
             for (int quad = 0; quad < whole; ++quad) {
                 Pixels pixels;
                 std::memcpy(&pixels, row + quad * sizeof(Pixels), sizeof(Pixels));
-                quads[quad] |= pixels & 0xff000000;
+                alphas[quad] |= pixels & 0xff000000;
             }
             for (int x = whole * kPixelsAtOnce; x < width; ++x) {
-                quads[whole][x % kPixelsAtOnce] |= reinterpret_cast<const QRgb*>(row)[x] & 0xff000000;
+                alphas[whole][x % kPixelsAtOnce] |= reinterpret_cast<const QRgb*>(row)[x] & 0xff000000;
             }
         }
-        const auto shows = [&](int column) {
-            const auto from = alphas.begin() + std::max(column * kShownTile - kShownMargin, 0);
-            const auto to = alphas.begin() + std::min((column + 1) * kShownTile + kShownMargin, width);
-            return std::any_of(from, to, [](QRgb alpha) { return alpha != 0; });
-        };
+    };
+    // A band of tiles with its margins above and below is four pairs of rows, of which each band shares two
+    // with the one before it.
+    std::array<std::vector<Pixels>, 4> pairs;
+    alphaOfPair(-1, pairs[0]);
+    alphaOfPair(0, pairs[1]);
+    std::vector<Pixels> band(quads);
+    const std::span alphas(reinterpret_cast<const QRgb*>(band.data()), width);
+    const auto shows = [&](int column) {
+        const auto from = alphas.begin() + std::max(column * kShownTile - kShownMargin, 0);
+        const auto to = alphas.begin() + std::min((column + 1) * kShownTile + kShownMargin, width);
+        return std::any_of(from, to, [](QRgb alpha) { return alpha != 0; });
+    };
+    QList<QRect> rects;
+    for (int top = 0; top < image.height(); top += kShownTile) {
+        const int bottom = std::min(top + kShownTile, image.height());
+        const int firstPair = top / kShownMargin;
+        alphaOfPair(firstPair + 1, pairs[2]);
+        alphaOfPair(firstPair + 2, pairs[3]);
+        for (int quad = 0; quad < quads; ++quad) {
+            band[quad] = pairs[0][quad] | pairs[1][quad] | pairs[2][quad] | pairs[3][quad];
+        }
+        std::swap(pairs[0], pairs[2]);
+        std::swap(pairs[1], pairs[3]);
         for (int column = 0; column < columns;) {
             const int start = column;
             while (column < columns && shows(column)) {
