@@ -180,6 +180,8 @@ QRegion shownWhenStretched(const QImage& image, QPoint corner, int scale) {
         return std::any_of(from, to, [](QRgb alpha) { return alpha != 0; });
     };
     QList<QRect> rects;
+    // Where the last band of rects starts among them.
+    qsizetype previousBand = 0;
     for (int top = 0; top < image.height(); top += kShownTile) {
         const int bottom = std::min(top + kShownTile, image.height());
         const int firstPair = top / kShownMargin;
@@ -190,6 +192,7 @@ QRegion shownWhenStretched(const QImage& image, QPoint corner, int scale) {
         }
         std::swap(pairs[0], pairs[2]);
         std::swap(pairs[1], pairs[3]);
+        const qsizetype bandStart = rects.size();
         for (int column = 0; column < columns;) {
             const int start = column;
             while (column < columns && shows(column)) {
@@ -202,6 +205,19 @@ QRegion shownWhenStretched(const QImage& image, QPoint corner, int scale) {
             } else {
                 ++column;
             }
+        }
+        // A band that shows the same columns as the one before it lengthens that one, so that a screen that
+        // is clear nowhere clips its stretch to a single rect.
+        const auto columnsOf = [](const QRect& rect) { return std::pair(rect.left(), rect.right()); };
+        if (bandStart > previousBand &&
+            std::ranges::equal(rects.begin() + previousBand, rects.begin() + bandStart,
+                               rects.begin() + bandStart, rects.end(), {}, columnsOf, columnsOf)) {
+            for (auto rect = rects.begin() + previousBand; rect != rects.begin() + bandStart; ++rect) {
+                rect->setBottom(rects.back().bottom());
+            }
+            rects.resize(bandStart);
+        } else {
+            previousBand = bandStart;
         }
     }
     // In bands from the top, and from the left within them, as a region keeps its rects.

@@ -104,6 +104,9 @@ TEST(BlurTest, AStretchedImageChangesNothingBeyondWhereItIsShown) {
     EXPECT_FALSE(shown.contains(QPoint(10 * 4, 8 * 4)));
     EXPECT_FALSE(shown.contains(QPoint(20 * 4, 16 * 4)));
     EXPECT_TRUE(shownWhenStretched(clearImage(), {}, 4).isEmpty());
+    QImage opaque = clearImage();
+    opaque.fill(Qt::gray);
+    EXPECT_EQ(shownWhenStretched(opaque, {3, 5}, 4), QRegion(QRect(QPoint(3, 5), opaque.size() * 4)));
 }
 
 }  // namespace
