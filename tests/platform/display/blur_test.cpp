@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-#include <gtest/gtest.h>
+#include "support/device_test.h"
 
 namespace oblanto {
 namespace {
@@ -51,6 +51,10 @@ QImage stretched(const QImage& image, QPoint corner, int scale, const QRegion* c
     return picture;
 }
 
+/// Within a run of the app, like every test that paints: painting set up outside one first makes the leak
+/// checker fail at exit.
+class BlurTest : public DeviceTest {};
+
 /// Noise of every colour and alpha.
 QImage noise(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -63,7 +67,7 @@ QImage noise(QSize size) {
     return image;
 }
 
-TEST(BlurTest, RoomAroundABlurIsAsIfTheImageHadClearPixelsThere) {
+TEST_F(BlurTest, RoomAroundABlurIsAsIfTheImageHadClearPixelsThere) {
     for (const QImage& image : {noise({23, 17}), noise({2, 9}), specks()}) {
         for (const int room : {1, 4}) {
             for (const QSizeF box : {QSizeF(1.5, 3), QSizeF(7.2, 2.5)}) {
@@ -76,7 +80,7 @@ TEST(BlurTest, RoomAroundABlurIsAsIfTheImageHadClearPixelsThere) {
     }
 }
 
-TEST(BlurTest, AStretchedImageChangesNothingBeyondWhereItIsShown) {
+TEST_F(BlurTest, AStretchedImageChangesNothingBeyondWhereItIsShown) {
     const struct {
         const char* name;
         QImage image;
