@@ -1,6 +1,10 @@
 #include "platform/display/blur.h"
 
+#include <QList>
+#include <QRect>
+#include <QRegion>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -74,6 +78,11 @@ Pixels pixelsAt(std::span<const quint32> row, std::size_t x) {
     return pixels;
 }
 
+/// A stretched pixel mixes its neighbours, so a tile is transparent only if this many pixels beyond it are.
+constexpr int kShownMargin = 2;
+/// What a stretched image shows is found in tiles of this many of its pixels each way: two pairs of rows.
+constexpr int kShownTile = 2 * kShownMargin;
+
 }  // namespace
 
 QImage halved(const QImage& image) {
@@ -99,35 +108,122 @@ QImage halved(const QImage& image) {
     return half;
 }
 
-QImage boxBlurred(const QImage& image, QSizeF box) {
-    const int length = image.width() * kChannels;
+QImage boxBlurred(const QImage& image, QSizeF box, int room) {
+    const QRect padded = image.rect().adjusted(-room, -room, room, room);
+    const int length = padded.width() * kChannels;
     if (length < kLanes) {
-        return image;
+        return image.copy(padded);
+    }
+    const int imageLength = image.width() * kChannels;
+    if (imageLength < kLanes) {
+        return boxBlurred(image.copy(padded), box, 0);
     }
     const auto down = weightsOf(box.height());
     const auto across = weightsOf(box.width());
 
-    // Each row is mixed from its neighbours into a padded line, and that from shifted views of itself.
+    // Each row is mixed from its neighbours into a padded line, and that from shifted views of itself. The
+    // room stays clear in the line, as it would in a padded copy of the image.
     std::vector<uchar> line(length + across.size() * kChannels);
     std::vector<Tap> acrossTaps;
     for (std::size_t i = 0; i < across.size(); ++i) {
         acrossTaps.push_back({&line[i * kChannels], Words{} + across[i]});
     }
-    QImage blurred(image.size(), image.format());
+    uchar* const mixedDown = &line[(across.size() / 2 + room) * kChannels];
+    QImage blurred(padded.size(), image.format());
     std::vector<Tap> downTaps;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < blurred.height(); ++y) {
         downTaps.clear();
-        int row = y - static_cast<int>(down.size() / 2);
+        int row = y - room - static_cast<int>(down.size() / 2);
         for (const quint16 weight : down) {
             if (row >= 0 && row < image.height()) {
                 downTaps.push_back({image.scanLine(row), Words{} + weight});
             }
             ++row;
         }
-        mix(downTaps, &line[across.size() / 2 * kChannels], length);
+        mix(downTaps, mixedDown, imageLength);
         mix(acrossTaps, blurred.scanLine(y), length);
     }
     return blurred;
+}
+
+QRegion shownWhenStretched(const QImage& image, QPoint corner, int scale) {
+    const int width = image.width();
+    const int columns = (width + kShownTile - 1) / kShownTile;
+    const int quads = (width + kPixelsAtOnce - 1) / kPixelsAtOnce;
+    // The alpha of each column of a pair of rows, as bits of one or both pixels, four columns at a time.
+    const auto alphaOfPair = [&](int pair, std::vector<Pixels>& alphas) {
+        alphas.assign(quads, Pixels{});
+        for (int y = std::max(pair * kShownMargin, 0);
+             y < std::min((pair + 1) * kShownMargin, image.height()); ++y) {
+            const uchar* row = image.constScanLine(y);
+            const int whole = width / kPixelsAtOnce;
+            for (int quad = 0; quad < whole; ++quad) {
+                Pixels pixels;
+                std::memcpy(&pixels, row + quad * sizeof(Pixels), sizeof(Pixels));
+                alphas[quad] |= pixels & 0xff000000;
+            }
+            for (int x = whole * kPixelsAtOnce; x < width; ++x) {
+                alphas[whole][x % kPixelsAtOnce] |= reinterpret_cast<const QRgb*>(row)[x] & 0xff000000;
+            }
+        }
+    };
+    // A band of tiles with its margins above and below is four pairs of rows, of which each band shares two
+    // with the one before it.
+    std::array<std::vector<Pixels>, 4> pairs;
+    alphaOfPair(-1, pairs[0]);
+    alphaOfPair(0, pairs[1]);
+    std::vector<Pixels> band(quads);
+    const std::span alphas(reinterpret_cast<const QRgb*>(band.data()), width);
+    const auto shows = [&](int column) {
+        const auto from = alphas.begin() + std::max(column * kShownTile - kShownMargin, 0);
+        const auto to = alphas.begin() + std::min((column + 1) * kShownTile + kShownMargin, width);
+        return std::any_of(from, to, [](QRgb alpha) { return alpha != 0; });
+    };
+    QList<QRect> rects;
+    // Where the last band of rects starts among them.
+    qsizetype previousBand = 0;
+    for (int top = 0; top < image.height(); top += kShownTile) {
+        const int bottom = std::min(top + kShownTile, image.height());
+        const int firstPair = top / kShownMargin;
+        alphaOfPair(firstPair + 1, pairs[2]);
+        alphaOfPair(firstPair + 2, pairs[3]);
+        for (int quad = 0; quad < quads; ++quad) {
+            band[quad] = pairs[0][quad] | pairs[1][quad] | pairs[2][quad] | pairs[3][quad];
+        }
+        std::swap(pairs[0], pairs[2]);
+        std::swap(pairs[1], pairs[3]);
+        const qsizetype bandStart = rects.size();
+        for (int column = 0; column < columns;) {
+            const int start = column;
+            while (column < columns && shows(column)) {
+                ++column;
+            }
+            if (column > start) {
+                const QPoint end(std::min(column * kShownTile, width), bottom);
+                rects.append(QRect(corner + QPoint(start * kShownTile, top) * scale,
+                                   corner + end * scale - QPoint(1, 1)));
+            } else {
+                ++column;
+            }
+        }
+        // A band that shows the same columns as the one before it lengthens that one, so that a screen that
+        // is clear nowhere clips its stretch to a single rect.
+        const auto columnsOf = [](const QRect& rect) { return std::pair(rect.left(), rect.right()); };
+        if (bandStart > previousBand &&
+            std::ranges::equal(rects.begin() + previousBand, rects.begin() + bandStart,
+                               rects.begin() + bandStart, rects.end(), {}, columnsOf, columnsOf)) {
+            for (auto rect = rects.begin() + previousBand; rect != rects.begin() + bandStart; ++rect) {
+                rect->setBottom(rects.back().bottom());
+            }
+            rects.resize(bandStart);
+        } else {
+            previousBand = bandStart;
+        }
+    }
+    // In bands from the top, and from the left within them, as a region keeps its rects.
+    QRegion shown;
+    shown.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return shown;
 }
 
 }  // namespace oblanto

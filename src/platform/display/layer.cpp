@@ -111,7 +111,14 @@ void Layer::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Sheet& sheet : sheets_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, sheet.place.size() != sheet.image.size());
-        painter.drawImage(sheet.place, sheet.image);
+        if (sheet.shown) {
+            painter.save();
+            painter.setClipRegion(*sheet.shown, Qt::IntersectClip);
+            painter.drawImage(sheet.place, sheet.image);
+            painter.restore();
+        } else {
+            painter.drawImage(sheet.place, sheet.image);
+        }
     }
 }
 
@@ -130,8 +137,12 @@ void Layer::applyFilters() {
             const auto& shadow = std::get<DropShadowFilter>(filter);
             const QPointF offset = offsetOf(shadow);
             Sheet sheet = halo({shadow.blurX, shadow.blurY}, shadow.color, shadow.alpha, 1);
-            sheet.place.translate(
-                snapped({offset.x() * view_.filterScale.width(), offset.y() * view_.filterScale.height()}));
+            const QPointF shift =
+                snapped({offset.x() * view_.filterScale.width(), offset.y() * view_.filterScale.height()});
+            sheet.place.translate(shift);
+            if (sheet.shown) {
+                sheet.shown->translate(shift.toPoint());
+            }
             sheets_.insert(sheets_.begin(), sheet);
         }
     }
@@ -156,8 +167,15 @@ Layer::Sheet Layer::blurred(QSizeF blur) {
     const int room = qCeil(std::max(box.width(), box.height()) / 2) + 1;
     const QRect padded = contents_[level].rect().adjusted(-room, -room, room, room);
     const int reduction = 1 << (halvings_ + level);
-    return {boxBlurred(contents_[level].copy(padded), box),
-            QRect(view_.area.topLeft() + padded.topLeft() * reduction, padded.size() * reduction)};
+    const QRect place(view_.area.topLeft() + padded.topLeft() * reduction, padded.size() * reduction);
+    QImage image = boxBlurred(contents_[level], box, room);
+    // A blurred screen is stretched over all of it, much of which is often clear, such as the gaps between
+    // covers.
+    std::optional<QRegion> shown;
+    if (reduction > 1) {
+        shown = shownWhenStretched(image, place.topLeft(), reduction);
+    }
+    return {std::move(image), place, std::move(shown)};
 }
 
 Layer::Sheet Layer::halo(QSizeF blur, QColor color, double alpha, double strength) {

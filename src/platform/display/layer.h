@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QTransform>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/display/filters.h"
@@ -65,6 +67,8 @@ private:
     struct Sheet {
         QImage image;
         QRectF place;
+        /// Where it can change what lies beneath it, if that is known to be less than its place.
+        std::optional<QRegion> shown;
     };
 
     [[nodiscard]] QImage render(const ContentPainter& paintContent) const;
