@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
     if (!oblanto::isOnRealDisplay()) {
         oblanto::Program::useNoDisplay();
     }
-    const oblanto::Program program("oblanto-tests");
+    const oblanto::Program program("oblanto-tests", oblanto::pixelRatioOfThisProcess());
     return RUN_ALL_TESTS();
 }

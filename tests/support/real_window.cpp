@@ -15,6 +15,7 @@ namespace oblanto {
 namespace {
 
 constexpr auto kMarker = "OBLANTO_TEST_ON_REAL_DISPLAY";
+constexpr auto kPixelRatio = "OBLANTO_TEST_PIXEL_RATIO";
 constexpr auto kPatience = 60s;
 constexpr int kDragSteps = 8;
 
@@ -120,6 +121,19 @@ void onRealDisplay(const std::function<void()>& body) {
     runTestAgain(environment);
 }
 
+void atPixelRatio(double ratio, const std::function<void()>& body) {
+    // A process started for one ratio runs only the body meant for it.
+    if (qEnvironmentVariableIsSet(kPixelRatio)) {
+        if (pixelRatioOfThisProcess() == ratio) {
+            body();
+        }
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kPixelRatio, QString::number(ratio));
+    runTestAgain(environment);
+}
+
 void runTestAgain(const QProcessEnvironment& environment) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const QString filter = QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name());
@@ -129,6 +143,12 @@ void runTestAgain(const QProcessEnvironment& environment) {
 
 bool isOnRealDisplay() {
     return qEnvironmentVariableIsSet(kMarker);
+}
+
+double pixelRatioOfThisProcess() {
+    bool valid = false;
+    const double ratio = qEnvironmentVariable(kPixelRatio).toDouble(&valid);
+    return valid ? ratio : 1;
 }
 
 }  // namespace oblanto

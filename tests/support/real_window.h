@@ -57,10 +57,18 @@ private:
 /// that a plain TEST does.
 void onRealDisplay(const std::function<void()>& body);
 
+/// Runs `body` in a process whose windows have `ratio` as their device pixel ratio, as on a dense screen. Like
+/// `onRealDisplay`, it starts the current test again, and may enclose `onRealDisplay`. A test may run bodies
+/// at several ratios, each in a process of its own.
+void atPixelRatio(double ratio, const std::function<void()>& body);
+
 /// Runs the current test in a process of its own, and fails if it fails there.
 void runTestAgain(const QProcessEnvironment& environment);
 
 /// Whether this is the process that `onRealDisplay` started.
 [[nodiscard]] bool isOnRealDisplay();
+
+/// The device pixel ratio that `atPixelRatio` gave this process, else 1.
+[[nodiscard]] double pixelRatioOfThisProcess();
 
 }  // namespace oblanto

@@ -22,7 +22,7 @@ void printFailure(const QString& programName, const QString& reason) {
     std::fputs(qUtf8Printable(programName + ": " + reason.simplified() + "\n"), stderr);
 }
 
-void configureQt() {
+void configureQt(double pixelRatio) {
     // The stage is painted by QPainter, so OpenGL would only add an upload, and is emulated without a GPU.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The display list belongs to the main thread.
@@ -39,10 +39,15 @@ void configureQt() {
     // sleeps. The main thread keeps GLib's, which the keyring needs.
     qputenv("QT_NO_THREADED_GLIB", "1");
 
-    // One stage pixel is one device pixel; the app scales by the screen's density itself.
+    // One stage pixel is one device pixel; the app scales by the screen's density itself. Where the platform
+    // insists on logical units, as phones do, the stage is still painted in device pixels.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    if (pixelRatio == 1) {
+        qunsetenv("QT_SCALE_FACTOR");
+    } else {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(pixelRatio));
+    }
 }
 
 /// Left to itself, glibc keeps a freed picture in the heap of whichever thread decoded it. A download's
@@ -92,9 +97,9 @@ void relayLifecycle(const QObject& context) {
 
 }  // namespace
 
-Program::Program(QByteArray name) : name_(std::move(name)) {
+Program::Program(QByteArray name, double pixelRatio) : name_(std::move(name)) {
     returnPicturesToSystem();
-    configureQt();
+    configureQt(pixelRatio);
     QCoreApplication::setApplicationName(name_);
     const QtMessageHandler usualHandler = qInstallMessageHandler(explainMissingDisplay);
     application_ = std::make_unique<QGuiApplication>(argumentCount_, arguments_.data());
