@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 #include "platform/display/image_decoder.h"
 
@@ -67,7 +68,7 @@ void Bitmap::paintOwn(QPainter& painter) const {
 }
 
 void Bitmap::paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing) {
-    painter.setTransform(placed(painter.transform(), snapping));
+    setDeviceTransform(painter, placed(painter.deviceTransform(), snapping));
     image.paint(painter, image.image().rect(), smoothing, snapping != PixelSnapping::Never);
 }
 
