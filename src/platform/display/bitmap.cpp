@@ -29,7 +29,8 @@ Layer Bitmap::layerOf(const QImage& image, const QTransform& toDevice, const QTr
     Layer layer;
     layer.update(
         Layer::viewOf(QRectF(image.rect()), toDevice, parentToDevice), {}, filters,
-        [&](QPainter& painter, QRect /*whole*/) { paint(painter, scaled, PixelSnapping::Auto, true); });
+        [&](QPainter& painter, QRect /*whole*/) { paint(painter, scaled, kLayerSnapping, kLayerSmoothing); });
+    layer.setPicture(image.cacheKey());
     return layer;
 }
 
@@ -49,6 +50,13 @@ void Bitmap::setSmoothing(bool smoothing) {
 void Bitmap::setPixelSnapping(PixelSnapping snapping) {
     snapping_ = snapping;
     contentChanged();
+}
+
+bool Bitmap::paintsAsIn(const Layer& layer) const {
+    return layer.picture() == image().cacheKey() && snapping_ == kLayerSnapping &&
+           smoothing_ == kLayerSmoothing && visible() && transform().isIdentity() &&
+           colorTransform() == ColorTransform() && !scrollRect() && !mask() && filters().empty() &&
+           !cacheAsBitmap();
 }
 
 std::optional<QRectF> Bitmap::ownBounds() const {
