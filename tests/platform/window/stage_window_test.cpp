@@ -95,7 +95,18 @@ TEST_F(DenseScreenTest, AWindowShowsEachStagePixelAsOneDevicePixelAtAnyPixelRati
                 runFrames();
                 ASSERT_EQ(Stage::current().size(), QSize(600, 1020));
                 showEveryKindOfPicture(Stage::current());
+                // A cover whose layer was made on the decoding thread, for how the stage shows it.
+                int paints = 0;
+                const QImage cover = finePrint({80, 100});
+                const auto holder = Stage::current().addChild(std::make_shared<Sprite>());
+                holder->addChild(std::make_shared<CountedBitmap>(cover, paints));
+                holder->setPosition({450.5, 300.25});
+                holder->setScale(0.8);
+                holder->setFilters({DropShadowFilter{.distance = 4, .alpha = 0.3}});
+                holder->adoptLayer(
+                    Bitmap::layerOf(cover, QTransform::fromScale(0.8, 0.8), {}, holder->filters()));
                 runFrames();
+                EXPECT_EQ(paints, 0);
 
                 QImage shown = window.grabWindow();
                 ASSERT_EQ(shown.size(), held);

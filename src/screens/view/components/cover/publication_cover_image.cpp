@@ -125,7 +125,10 @@ void PublicationCoverImage::draw() {
     }
     if (picture_->hasPicture()) {
         picture_->fit();
-        resize({picture_->width(), height()});
+        // The box that the picture is fitted into stays as it was set. Fitted again into the width that it
+        // gave, a picture could come out a unit in the last place smaller, and lose the layer that its
+        // decoding made for the first fit.
+        size_.setWidth(picture_->width());
     }
     badge_->setScale(width() * kBadgeSize / badge_->bounds().width());
     badge_->setX(width() - badge_->width());
