@@ -5,10 +5,12 @@
 #include <QScopedValueRollback>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/display/device_pixels.h"
 #include "platform/display/display_extras.h"
 #include "platform/display/geometry.h"
+#include "platform/display/scaled_image.h"
 
 namespace oblanto {
 namespace {
@@ -73,7 +75,9 @@ void Renderer::paintChild(const DisplayObject& child, const QTransform& parentTo
     }
     const SavedState saved(painter_);
     painter_.setOpacity(painter_.opacity() * child.alpha_);
+    std::optional<ClippedToPath> masked;
     if (child.extrasOrDefault().mask) {
+        masked.emplace();
         setDeviceTransform(painter_, {});
         painter_.setClipPath(parentToDevice.map(child.maskOutline()), Qt::IntersectClip);
     }
@@ -119,7 +123,11 @@ void Renderer::paintContent(const DisplayObject& object, const QTransform& toDev
         from_ = nullptr;
     }
     const QScopedValueRollback clip(clip_);
+    std::optional<ClippedToPath> turnedClip;
     if (extras.scrollRect) {
+        if (toDevice.isRotating()) {
+            turnedClip.emplace();
+        }
         clipTo(*extras.scrollRect, toDevice);
         clip_ &= pixelsOf(toDevice.mapRect(*extras.scrollRect));
     }

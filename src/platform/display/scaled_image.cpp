@@ -22,7 +22,7 @@ bool interpolatesCleanly(QSize source, QSize shown) {
 /// Copies `part` of `source` to the same place under the painter. Under a clip of several rects Qt copies
 /// span by span across all of the part, even where the clip leaves only slivers of it, as it does beside the
 /// pages of a spread; under each rect alone it copies just what shows. Opaque pixels that cover what lies
-/// beneath come out the same either way.
+/// beneath come out the same either way. Under a path the rects would leave some of its pixels out.
 ///
 /// Such pixels are laid down as a fill with the picture for its brush: that puts down exactly the pixels that
 /// drawing the picture would, but Qt shares a large fill among its threads, and a drawn picture not.
@@ -35,7 +35,8 @@ void copy(QPainter& painter, const QImage& source, const QRect& part) {
     }
     painter.setBrushOrigin(0, 0);
     const QBrush brush(source);
-    const QRegion pieces = painter.hasClipping() ? painter.clipRegion() & part : QRegion(part);
+    const bool inRects = painter.hasClipping() && !ClippedToPath::anywhere();
+    const QRegion pieces = inRects ? painter.clipRegion() & part : QRegion(part);
     if (pieces.rectCount() <= 1) {
         painter.fillRect(part, brush);
         return;
@@ -49,6 +50,8 @@ void copy(QPainter& painter, const QImage& source, const QRect& part) {
 }
 
 }  // namespace
+
+thread_local int ClippedToPath::depth_ = 0;
 
 QImage spacedImage(QSize size, QImage::Format format) {
     // One cache line, so that every row still starts on one.

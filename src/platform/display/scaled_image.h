@@ -21,6 +21,21 @@ namespace oblanto {
 /// An image of `size` whose rows are spaced like those of `withSpacedRows`, and whose pixels are not yet set.
 [[nodiscard]] QImage spacedImage(QSize size, QImage::Format format);
 
+/// Tells the copies of pictures on this thread, while it lives, that their painter may be clipped to a path.
+/// Qt gives the region of such a clip only roughly, so a copy is then not split along it.
+class ClippedToPath {
+public:
+    ClippedToPath() { ++depth_; }
+    ~ClippedToPath() { --depth_; }
+    ClippedToPath(const ClippedToPath&) = delete;
+    ClippedToPath& operator=(const ClippedToPath&) = delete;
+
+    [[nodiscard]] static bool anywhere() { return depth_ > 0; }
+
+private:
+    static thread_local int depth_;
+};
+
 /// Paints an image at whatever scale the painter has, cleanly and fast.
 ///
 /// Interpolation skips pixels when it shrinks, which makes print jagged. So a smoothed image that is shown

@@ -1,5 +1,6 @@
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRandomGenerator>
 
 #include "platform/display/bitmap.h"
@@ -87,6 +88,28 @@ TEST_F(PaintingTest, OrderAlphaTintClipsAndMasksShow) {
     mask->setY(20);
     EXPECT_THAT(pixel(15, 25), IsColor(kRed));
     EXPECT_THAT(pixel(50, 25), IsColor(kWhite));
+}
+
+TEST_F(PaintingTest, AnOpaquePictureFillsAllOfAMaskThatIsNoRectangle) {
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(25.3, 27.7, 131.1, 97.9));
+    const auto holder = stage.addChild(std::make_shared<Sprite>());
+    holder->addChild(std::make_shared<Bitmap>(plainImage({150, 150}, Qt::blue)));
+    holder->setPosition({20, 20});
+    const auto mask = std::make_shared<Sprite>();
+    mask->drawing().fillPath(ellipse, Qt::black);
+    holder->setMask(mask);
+
+    QImage expected(stage.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setRenderHints(QPainter::Antialiasing);
+    painter.setClipPath(ellipse);
+    // The clip is smooth; the picture is copied, not drawn smoothly.
+    painter.setRenderHints(QPainter::Antialiasing, false);
+    painter.fillRect(expected.rect(), Qt::blue);
+    painter.end();
+    EXPECT_EQ(stage.frame(), expected);
 }
 
 TEST_F(PaintingTest, FiltersSpreadBeyondTheObjectWhateverItsScale) {
