@@ -1,3 +1,6 @@
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include "journeys/journey_test.h"
 #include "platform/display/stage.h"
 #include "screens/view/components/network_state_display.h"
@@ -6,6 +9,7 @@
 #include "screens/view/dialogs/download_view_xovel.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
 #include "screens/view/start/top_ten_item.h"
+#include "support/own_keyring.h"
 #include "toolkit/components/stage_text_input.h"
 
 namespace oblanto {
@@ -201,6 +205,60 @@ TEST_F(StartJourney, ScreensAndDialogsFitEveryDeviceEitherWayUp) {
         app.awaitDialog<DownloadViewXovel>();
         expectFit();
     }
+}
+
+/// On the system's own keyring, which outlives the app's files: a reinstall, a restore onto another device or
+/// an update may put them under another path.
+struct KeyringJourney : StartJourney {
+    /// Launches the app with its files where the system keeps the program's data when that is under
+    /// `dataHome`.
+    void launchIn(const QString& dataHome) {
+        setDataHome(dataHome);
+        useSystemStorage(*this);
+        app.launch();
+    }
+
+    /// The same, with the keyring's entry named by the path of those files, as earlier versions named it.
+    void launchEarlierVersionIn(const QString& dataHome) {
+        setDataHome(dataHome);
+        useSystemStorage(*this, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        app.launch();
+    }
+
+    void setDataHome(const QString& dataHome) {
+        qputenv("XDG_DATA_HOME", places_.filePath(dataHome).toLocal8Bit());
+    }
+
+    QTemporaryDir places_;
+};
+
+TEST_F(KeyringJourney, TheKeyIsFoundWhereverTheSystemMovesTheAppsFiles) {
+    if (rerunOnOwnBus(environment().storageDirectory, withOwnKeyring())) {
+        return;
+    }
+    launchIn("installed");
+    app.logIn(backend().account().user, backend().account().password);
+    awaitRestingScreen(segments::kStart);
+
+    launchIn("reinstalled");
+    awaitRestingScreen(segments::kStart);
+}
+
+TEST_F(KeyringJourney, AKeyKeptUnderTheNameOfTheFilesPathMovesToTheProgramsOwn) {
+    if (rerunOnOwnBus(environment().storageDirectory, withOwnKeyring())) {
+        return;
+    }
+    launchEarlierVersionIn("installed");
+    app.logIn(backend().account().user, backend().account().password);
+    awaitRestingScreen(segments::kStart);
+
+    for (const char* dataHome : {"installed", "reinstalled"}) {
+        SCOPED_TRACE(dataHome);
+        launchIn(dataHome);
+        awaitRestingScreen(segments::kStart);
+    }
+    launchEarlierVersionIn("installed");
+    app.awaitScreen(segments::kLogin);
 }
 
 }  // namespace

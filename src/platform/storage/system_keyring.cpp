@@ -1,5 +1,6 @@
 #include "platform/storage/system_keyring.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 
@@ -38,15 +39,40 @@ Job* jobFor(const QString& entry) {
     return job;
 }
 
+/// An absolute path, which no program's name can be.
+QString entryOfDirectory(const QString& storageDirectory) {
+    return QDir::cleanPath(QDir(storageDirectory).absolutePath());
+}
+
 }  // namespace
 
-SystemKeyring::SystemKeyring(const QString& storageDirectory)
-    : entry_(QDir::cleanPath(QDir(storageDirectory).absolutePath())) {}
+SystemKeyring::SystemKeyring(Entry entry, const QString& storageDirectory)
+    : entry_(entry == Entry::Program ? QCoreApplication::applicationName()
+                                     : entryOfDirectory(storageDirectory)),
+      formerEntry_(entry == Entry::Program ? entryOfDirectory(storageDirectory) : QString()) {}
 
 void SystemKeyring::load(std::function<void()> loaded) {
     auto* job = jobFor<QKeychain::ReadPasswordJob>(entry_);
     QObject::connect(job, &QKeychain::Job::finished, &receiver_, [this, job, loaded = std::move(loaded)] {
-        items_ = job->error() == QKeychain::NoError ? decode(job->textData()) : Items();
+        if (job->error() == QKeychain::EntryNotFound && !formerEntry_.isEmpty()) {
+            loadFormerEntry(loaded);
+        } else {
+            items_ = job->error() == QKeychain::NoError ? decode(job->textData()) : Items();
+            loaded();
+        }
+    });
+    job->start();
+}
+
+void SystemKeyring::loadFormerEntry(const std::function<void()>& loaded) {
+    auto* job = jobFor<QKeychain::ReadPasswordJob>(formerEntry_);
+    QObject::connect(job, &QKeychain::Job::finished, &receiver_, [this, job, loaded] {
+        if (job->error() == QKeychain::NoError) {
+            items_ = decode(job->textData());
+            // The former entry goes only once the items are in the new one. A write that is refused leaves it
+            // to be moved at the next start; the run has the items all the same.
+            store(items_, [](const std::optional<ErrorEvent>& /*refusal*/) {});
+        }
         loaded();
     });
     job->start();
@@ -65,12 +91,19 @@ void SystemKeyring::store(const Items& items, Done done) {
         const bool goneAlready = items.isEmpty() && job->error() == QKeychain::EntryNotFound;
         if (job->error() == QKeychain::NoError || goneAlready) {
             items_ = items;
+            forgetFormerEntry();
             done(std::nullopt);
         } else {
             done(ErrorEvent{job->errorString()});
         }
     });
     job->start();
+}
+
+void SystemKeyring::forgetFormerEntry() {
+    if (!formerEntry_.isEmpty()) {
+        jobFor<QKeychain::DeletePasswordJob>(std::exchange(formerEntry_, QString()))->start();
+    }
 }
 
 }  // namespace oblanto

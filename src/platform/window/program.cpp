@@ -82,9 +82,14 @@ void loadKeyring(const Environment& environment) {
     }
 }
 
-/// Raises activate now, and from then on each change between in front and not.
+/// Raises activate now, and from then on each change between in front and gone. An inactive app has not left:
+/// the system lays a call, an alert or its control centre over it for a while, and suspends or hides an app
+/// that leaves. Under X11, Qt tells only whether the app is active, so there it never leaves.
 void relayLifecycle(const QObject& context) {
     auto relay = [active = false](Qt::ApplicationState state) mutable {
+        if (state == Qt::ApplicationInactive) {
+            return;
+        }
         const bool inFront = state == Qt::ApplicationActive;
         if (std::exchange(active, inFront) != inFront) {
             Runtime& runtime = Runtime::current();

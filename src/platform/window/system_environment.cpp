@@ -19,10 +19,13 @@ Environment systemEnvironment(const std::optional<QString>& storageDirectory) {
     if (!QDir().mkpath(directory) || !QFileInfo(directory).isWritable()) {
         throw IOError(QString("cannot write to the storage directory '%1'").arg(directory));
     }
+    // A directory of one's own choosing is someone's test or one of several devices simulated side by side.
+    const auto entry =
+        storageDirectory ? SystemKeyring::Entry::StorageDirectory : SystemKeyring::Entry::Program;
     return {.clock = std::make_shared<SystemClock>(),
             .device = systemDeviceInfo(),
             .storageDirectory = directory,
-            .keyring = std::make_shared<SystemKeyring>(directory),
+            .keyring = std::make_shared<SystemKeyring>(entry, directory),
             .freeSpace = [directory] { return freeSpaceAt(directory); },
             .launchUrl = QDesktopServices::openUrl};
 }

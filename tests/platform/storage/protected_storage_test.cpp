@@ -1,11 +1,10 @@
 #include "platform/storage/protected_storage.h"
 
-#include <QCoreApplication>
-#include <QProcess>
+#include <QTemporaryDir>
 
 #include "platform/runtime/activity.h"
-#include "platform/storage/system_keyring.h"
 #include "support/device_test.h"
+#include "support/own_keyring.h"
 
 namespace oblanto {
 namespace {
@@ -23,34 +22,18 @@ protected:
 
     static std::optional<QByteArray> read() { return ProtectedStorage::current().read("device"); }
 
+    /// The keyring as a program that was given this storage directory has it.
     void restartOnSystemKeyring(const QString& storageDirectory) {
-        const auto system = std::make_shared<SystemKeyring>(storageDirectory);
-        bool loaded = false;
-        system->load([&] { loaded = true; });
-        await([&] { return loaded; });
-        environment().keyring = system;
+        useSystemStorage(*this, directories_.filePath(storageDirectory));
         restart();
-    }
-
-    /// A process joins one session bus for good, so a test of the system's keyring runs itself again under
-    /// `launcher`, away from the user's own. False in that second run.
-    bool rerunOnOwnBus(const QStringList& launcher) {
-        if (qEnvironmentVariableIsSet("OBLANTO_OWN_BUS")) {
-            return false;
-        }
-        const QString home = environment().storageDirectory;
-        const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        QStringList command{"HOME=" + home,           "XDG_DATA_HOME=" + home,     "XDG_RUNTIME_DIR=" + home,
-                            "GNOME_KEYRING_CONTROL=", "XDG_CURRENT_DESKTOP=GNOME", "OBLANTO_OWN_BUS=1"};
-        command << launcher << QCoreApplication::applicationFilePath() << "--gtest_filter=*." + test;
-        EXPECT_EQ(QProcess::execute("env", command), 0);
-        return true;
     }
 
     void await(const std::function<bool()>& condition) {
         const Activity outside(Activity::Kind::Request);
         ASSERT_TRUE(waitUntil(condition));
     }
+
+    QTemporaryDir directories_;
 };
 
 TEST_F(ProtectedStorageTest, ARefusedWriteHoldsOnlyForTheRun) {
@@ -64,28 +47,27 @@ TEST_F(ProtectedStorageTest, ARefusedWriteHoldsOnlyForTheRun) {
 }
 
 TEST_F(ProtectedStorageTest, WithoutASystemKeyringAWriteIsRefused) {
-    if (rerunOnOwnBus({"env", "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"})) {
+    if (rerunOnOwnBus(environment().storageDirectory, withoutKeyring())) {
         return;
     }
-    restartOnSystemKeyring("/one");
+    restartOnSystemKeyring("one");
     EXPECT_FALSE(write("key"));
-    restartOnSystemKeyring("/one");
+    restartOnSystemKeyring("one");
     EXPECT_FALSE(read());
 }
 
-TEST_F(ProtectedStorageTest, TheSystemKeyringKeepsEachStorageDirectoryApart) {
-    const QString script = R"(printf test | gnome-keyring-daemon --unlock --components=secrets && "$@")";
-    if (rerunOnOwnBus({"dbus-run-session", "--", "sh", "-c", script, "sh"})) {
+TEST_F(ProtectedStorageTest, TheSystemKeyringKeepsEachGivenStorageDirectoryApart) {
+    if (rerunOnOwnBus(environment().storageDirectory, withOwnKeyring())) {
         return;
     }
-    restartOnSystemKeyring("/one");
+    restartOnSystemKeyring("one");
     EXPECT_TRUE(write("key\nuuid"));
-    restartOnSystemKeyring("/other");
+    restartOnSystemKeyring("other");
     EXPECT_FALSE(read());
-    restartOnSystemKeyring("/one");
+    restartOnSystemKeyring("one");
     EXPECT_EQ(read(), "key\nuuid");
     ProtectedStorage::current().remove("device", lifetime_, [](const ErrorEvent&) { ADD_FAILURE(); });
-    restartOnSystemKeyring("/one");
+    restartOnSystemKeyring("one");
     EXPECT_FALSE(read());
 }
 

@@ -2,10 +2,9 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QWindow>
+#include <QTimer>
 
 #include "platform/window/system_environment.h"
-#include "simulator/device/x_display.h"
 #include "support/device_test.h"
 #include "support/real_window.h"
 
@@ -18,24 +17,24 @@ int exitCodeOfRun(const std::function<void()>& start) {
                       [&] { Program::run(systemEnvironment(storage.path()), QSize(360, 640), start); });
 }
 
-TEST(ProgramTest, TheAppIsActivatedOnceAtStartAndDeactivatedWhenItLosesTheFront) {
-    onRealDisplay([] {
-        QStringList events;
-        const int exitCode = exitCodeOfRun([&] {
-            Runtime& runtime = Runtime::current();
-            runtime.activate().add(runtime.lifetime(), [&] { events << "activate"; });
-            runtime.deactivate().add(runtime.lifetime(), [&] {
-                events << "deactivate";
-                QGuiApplication::quit();
-            });
-            QWindow* window = QGuiApplication::topLevelWindows().constFirst();
-            QObject::connect(window, &QWindow::activeChanged, [window] {
-                runProgram("xdotool", {"windowunmap", QString::number(window->winId())});
-            });
+TEST(ProgramTest, TheAppLeavesWhenItIsSuspendedAndNotWhenItIsOnlyInactive) {
+    QStringList events;
+    const int exitCode = exitCodeOfRun([&] {
+        Runtime& runtime = Runtime::current();
+        runtime.activate().add(runtime.lifetime(), [&] { events << "activate"; });
+        runtime.deactivate().add(runtime.lifetime(), [&] { events << "deactivate"; });
+        // As a phone tells them: an alert comes and goes, then the app goes away and comes back.
+        QTimer::singleShot(0, [] {
+            for (const Qt::ApplicationState state :
+                 {Qt::ApplicationInactive, Qt::ApplicationActive, Qt::ApplicationInactive,
+                  Qt::ApplicationSuspended, Qt::ApplicationInactive, Qt::ApplicationActive}) {
+                Q_EMIT qGuiApp->applicationStateChanged(state);
+            }
+            QGuiApplication::quit();
         });
-        EXPECT_EQ(exitCode, 0);
-        EXPECT_THAT(events, testing::ElementsAre("activate", "deactivate"));
     });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(events, testing::ElementsAre("activate", "deactivate", "activate"));
 }
 
 TEST(ProgramTest, AnErrorAtStartIsOneLineAndAFailure) {
