@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include "platform/display/image_decoder.h"
+#include "support/allocations.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
 
@@ -72,6 +73,17 @@ TEST(JpegReductionTest, LeavesToQtWhatItWouldReduceDifferently) {
     for (const auto& [bytes, size] : cases) {
         EXPECT_FALSE(decodeReducedJpeg(bytes, size).has_value()) << size.width() << " x " << size.height();
     }
+}
+
+TEST(JpegReductionTest, LeavesAPictureToQtWhenMemoryRunsOutAndKeepsNothingOfTheCodecs) {
+    const QByteArray bytes = encoded(detailedPage({800, 600}), "jpeg");
+    const qint64 before = heapInUse();
+    {
+        // The codec has read the header by the time the reduction sets itself up.
+        const FailingAllocations failing;
+        EXPECT_FALSE(decodeReducedJpeg(bytes, {399, 299}).has_value());
+    }
+    EXPECT_EQ(heapInUse(), before);
 }
 
 class ReducedDecodingTest : public DeviceTest {};
