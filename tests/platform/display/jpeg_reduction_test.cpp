@@ -34,6 +34,21 @@ QImage detailedPage(QSize size) {
     return page;
 }
 
+/// `jpeg` with an Exif orientation that asks for the picture to be turned a quarter clockwise.
+QByteArray turnedAQuarter(const QByteArray& jpeg) {
+    constexpr char kOrientationSix[] =
+        "Exif\0\0"
+        "II*\0\x08\0\0\0"                     // a little-endian TIFF header
+        "\x01\0"                              // one entry:
+        "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"  // orientation, a short, 6
+        "\0\0\0\0";                           // and no more
+    const QByteArray payload(kOrientationSix, sizeof kOrientationSix - 1);
+    QByteArray segment("\xFF\xE1");
+    segment += char((payload.size() + 2) >> 8);
+    segment += char((payload.size() + 2) & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
 QImage readByQt(const QByteArray& bytes, QSize size) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -95,7 +110,14 @@ TEST_F(ReducedDecodingTest, ShowsTheSamePictureWhicheverWayItIsReduced) {
     decoder.complete().add(lifetime, [&](const QImage& image) { images << image; });
     const QImage page = detailedPage({1214, 1536});
     QImage grey = page.convertedTo(QImage::Format_Grayscale8);
-    for (const QByteArray& bytes : {encoded(page, "jpeg"), encoded(grey, "jpeg")}) {
+    const QByteArray turned = turnedAQuarter(encoded(page, "jpeg"));
+    {
+        QBuffer buffer;
+        buffer.setData(turned);
+        ASSERT_EQ(QImageReader(&buffer, "jpeg").transformation(), QImageIOHandler::TransformationRotate90);
+    }
+    // Qt's reader turns no picture here, so neither does the reduction.
+    for (const QByteArray& bytes : {encoded(page, "jpeg"), encoded(grey, "jpeg"), turned}) {
         images.clear();
         decoder.decode(bytes, {768, 1024});
         settle();
