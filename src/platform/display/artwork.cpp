@@ -20,7 +20,7 @@ namespace {
 
 constexpr qint64 kCachedPixels = 12'000'000;
 constexpr qint64 kLargestCachedBitmap = kCachedPixels * 2 / 3;
-/// Small enough to be quick, and large enough that a transparent corner or edge, or any detail, shows.
+/// Small enough to be quick, and large enough that any detail of a picture of more than one colour shows.
 constexpr QSize kProbeSize(64, 64);
 /// Below this a picture is rasterised at once: a probe would save little.
 constexpr qint64 kLeastProbedArea = 256 * 256;
@@ -30,17 +30,16 @@ struct ArtworkLibrary {
     QCache<QString, QImage> bitmaps{kCachedPixels};
 };
 
-/// The cheapest form in which to keep and paint `bitmap`: one pixel if all are alike, no alpha if none is
-/// needed.
+/// The cheapest form in which to keep and paint `bitmap`: no alpha if none is needed, which also tells that
+/// it hides what lies beneath, and one pixel if all are alike.
 QImage compacted(QImage bitmap) {
     const std::span pixels(reinterpret_cast<const QRgb*>(bitmap.constBits()), areaOf(bitmap.size()));
-    if (std::ranges::all_of(pixels, [first = pixels.front()](QRgb pixel) { return pixel == first; })) {
-        return bitmap.copy(0, 0, 1, 1);
-    }
+    const bool alike =
+        std::ranges::all_of(pixels, [first = pixels.front()](QRgb pixel) { return pixel == first; });
     if (std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
         bitmap.reinterpretAsFormat(QImage::Format_RGB32);
     }
-    return bitmap;
+    return alike ? bitmap.copy(0, 0, 1, 1) : bitmap;
 }
 
 }  // namespace
@@ -88,35 +87,40 @@ std::optional<QRectF> Artwork::boundsOf(const QString& group) const {
     return bounds.isEmpty() ? std::nullopt : std::optional(bounds);
 }
 
-bool Artwork::opaque() const {
-    if (!opaque_) {
-        const QImage probe = rasterOf({}, kProbeSize);
-        const std::span pixels(reinterpret_cast<const QRgb*>(probe.constBits()), areaOf(probe.size()));
-        opaque_ = std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
-    }
-    return *opaque_;
+bool Artwork::opaqueAt(const QTransform& device) const {
+    // Judged at the size painted, where shapes that meet may leave a seam that a smaller copy has not.
+    const auto size = bitmapSizeAt(device);
+    return size && !bitmapOf({}, *size).hasAlphaChannel();
 }
 
 void Artwork::paint(QPainter& painter, const QString& group) const {
     const QTransform device = painter.deviceTransform();
-    const QRectF shown = device.mapRect(viewBox_);
-    const QSize size = pixelSizeOf(shown.size());
-    if (Stage::current().quality() == StageQuality::Best || !isUpright(device) ||
-        areaOf(size) > kLargestCachedBitmap) {
+    const auto size = bitmapSizeAt(device);
+    if (!size) {
         paintVectors(painter, group);
         return;
     }
-    const QImage bitmap = bitmapOf(group, size);
+    const QRectF shown = device.mapRect(viewBox_);
+    const QImage bitmap = bitmapOf(group, *size);
     painter.save();
     setDeviceTransform(painter, {});
-    if (bitmap.size() == size) {
+    if (bitmap.size() == *size) {
         painter.drawImage(snapped(shown.topLeft()), bitmap);
     } else {
         painter.fillRect(
-            pixelsOf({snapped(shown.topLeft()), size}),
+            pixelsOf({snapped(shown.topLeft()), *size}),
             QColor::fromRgba(qUnpremultiply(*reinterpret_cast<const QRgb*>(bitmap.constBits()))));
     }
     painter.restore();
+}
+
+std::optional<QSize> Artwork::bitmapSizeAt(const QTransform& device) const {
+    const QSize size = pixelSizeOf(device.mapRect(viewBox_).size());
+    if (Stage::current().quality() == StageQuality::Best || !isUpright(device) ||
+        areaOf(size) > kLargestCachedBitmap) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 void Artwork::paintVectors(QPainter& painter, const QString& group) const {

@@ -12,6 +12,7 @@
 class QDomDocument;
 class QPainter;
 class QSvgRenderer;
+class QTransform;
 
 namespace oblanto {
 
@@ -32,14 +33,18 @@ public:
     /// The bounds of a top-level group; absent if it is empty.
     [[nodiscard]] std::optional<QRectF> boundsOf(const QString& group) const;
 
-    /// Whether the whole picture covers every point of its view box fully.
-    [[nodiscard]] bool opaque() const;
+    /// Whether painting the whole picture through `device` covers all of its place fully. Only a bitmap is
+    /// known to, by its pixels: vectors blend the edges of shapes that meet inside a pixel with what lies
+    /// beneath.
+    [[nodiscard]] bool opaqueAt(const QTransform& device) const;
 
     /// Paints a top-level group or, for the empty name, the whole picture.
     void paint(QPainter& painter, const QString& group) const;
 
 private:
     void readStructure(const QDomDocument& document);
+    /// The size of the bitmap that painting through `device` draws; absent where it paints the vectors.
+    [[nodiscard]] std::optional<QSize> bitmapSizeAt(const QTransform& device) const;
     void paintVectors(QPainter& painter, const QString& group) const;
     [[nodiscard]] QImage bitmapOf(const QString& group, QSize size) const;
     /// The group, or the whole picture, drawn to fill `size`, on transparency.
@@ -50,7 +55,6 @@ private:
     QRectF viewBox_;
     std::optional<QRectF> scale9Grid_;
     int frameCount_ = 0;
-    mutable std::optional<bool> opaque_;
     QStringList childNames_;
 };
 

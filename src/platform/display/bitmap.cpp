@@ -63,7 +63,7 @@ std::optional<QRectF> Bitmap::ownBounds() const {
     return image().isNull() ? std::nullopt : std::optional<QRectF>(image().rect());
 }
 
-std::optional<QRectF> Bitmap::ownOpaqueBounds() const {
+std::optional<QRectF> Bitmap::ownOpaqueBounds(const QTransform& /*toDevice*/) const {
     return image().hasAlphaChannel() ? std::nullopt : ownBounds();
 }
 

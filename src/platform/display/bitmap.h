@@ -37,7 +37,7 @@ public:
 
 protected:
     [[nodiscard]] std::optional<QRectF> ownBounds() const override;
-    [[nodiscard]] std::optional<QRectF> ownOpaqueBounds() const override;
+    [[nodiscard]] std::optional<QRectF> ownOpaqueBounds(const QTransform& toDevice) const override;
     [[nodiscard]] QTransform ownPlacement(const QTransform& toDevice) const override;
     void paintOwn(QPainter& painter) const override;
 

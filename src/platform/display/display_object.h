@@ -181,8 +181,11 @@ protected:
     [[nodiscard]] virtual std::optional<QRectF> ownBounds() const { return std::nullopt; }
     /// All that `paintOwn` touches. By default `ownBounds`.
     [[nodiscard]] virtual std::optional<QRectF> ownPaintBounds() const { return ownBounds(); }
-    /// A rectangle in which `paintOwn` leaves nothing beneath showing through; absent if there is none.
-    [[nodiscard]] virtual std::optional<QRectF> ownOpaqueBounds() const { return std::nullopt; }
+    /// A rectangle in which `paintOwn`, for an object that lies at `toDevice`, leaves nothing beneath showing
+    /// through; absent if there is none.
+    [[nodiscard]] virtual std::optional<QRectF> ownOpaqueBounds(const QTransform& /*toDevice*/) const {
+        return std::nullopt;
+    }
     /// Where `paintOwn` puts the own content, for an object that lies at `toDevice`. By default there.
     [[nodiscard]] virtual QTransform ownPlacement(const QTransform& toDevice) const { return toDevice; }
     /// Where the own content takes touches, and what it reveals as a mask. By default `ownBounds`.

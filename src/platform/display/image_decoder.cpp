@@ -68,11 +68,10 @@ public:
                reducedSize.height() < size.height();
     }
 
-    /// Whether a reduction to `reducedSize` may leave out Qt's larger copy. A picture that says how to turn
-    /// it is left to Qt, whose reader decides whether to.
+    /// Whether a reduction to `reducedSize` may leave out Qt's larger copy. An orientation that the picture
+    /// gives is not applied either way, since the reader is not told to (`setAutoTransform`).
     [[nodiscard]] bool reducesJpegTo(QSize reducedSize) const {
-        return reader_.format() == "jpeg" && reducesTo(reducedSize) &&
-               reader_.transformation() == QImageIOHandler::TransformationNone;
+        return reader_.format() == "jpeg" && reducesTo(reducedSize);
     }
 
     [[nodiscard]] QImage read(QSize reducedSize) {

@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>  // before the codec's header, which uses FILE
+#include <new>
 #include <vector>
 
 #include <jpeglib.h>
@@ -84,6 +85,22 @@ struct Errors {
 
 /// Qt's reader reports the codec's warnings and keeps the picture; the caller leaves both to it.
 void keepQuiet(j_common_ptr /*info*/) {}
+
+/// The codec's state, whose memory is given back however the decoding ends, a thrown std::bad_alloc too.
+struct Session {
+    Session() {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = jumpBack;
+        errors.manager.output_message = keepQuiet;
+    }
+    // Harmless where the state was never created, or failed to be: the codec then holds no memory.
+    ~Session() { jpeg_destroy_decompress(&info); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    jpeg_decompress_struct info{};
+    Errors errors{};
+};
 
 bool hasColourProfile(const jpeg_decompress_struct& info) {
     for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
@@ -204,15 +221,14 @@ std::optional<QImage> decodeReducedJpeg(const QByteArray& bytes, QSize size) {
     if (size.isEmpty()) {
         return std::nullopt;
     }
-    jpeg_decompress_struct info{};
-    Errors errors{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jumpBack;
-    errors.manager.output_message = keepQuiet;
     Reduction reduction;
-    const bool done = decode(info, errors, reduction, bytes, size);
-    jpeg_destroy_decompress(&info);
-    if (!done) {
+    Session session;
+    try {
+        if (!decode(session.info, session.errors, reduction, bytes, size)) {
+            return std::nullopt;
+        }
+    } catch (const std::bad_alloc&) {
+        // Qt's reader may still find room for the picture, and fails it if not.
         return std::nullopt;
     }
     return std::move(reduction.result);

@@ -56,7 +56,7 @@ void Occlusion::visit(const DisplayObject& object, const QTransform& toDevice, Q
     if (clip.isEmpty()) {
         return;
     }
-    if (const auto opaque = object.ownOpaqueBounds()) {
+    if (const auto opaque = object.ownOpaqueBounds(toDevice)) {
         const QRect pixels = pixelsInside(object.ownPlacement(toDevice).mapRect(*opaque)) & clip;
         if (areaOf(pixels.size()) * kLeastShare >= areaOf(area_.size())) {
             found_.push_back({&object, pixels, static_cast<int>(found_.size())});

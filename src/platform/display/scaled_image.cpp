@@ -54,7 +54,9 @@ void copy(QPainter& painter, const QImage& source, const QRect& part) {
 thread_local int ClippedToPath::depth_ = 0;
 
 QImage spacedImage(QSize size, QImage::Format format) {
-    // One cache line, so that every row still starts on one.
+    // A cache line: where a target's rows lie as far apart as the pixels need, the distance between a row and
+    // the one it lands on moves on by a line from row to row. The rows do not start on lines for that, since
+    // malloc aligns the buffer for any type, not to a line.
     constexpr qsizetype kSpacing = 64;
     constexpr qsizetype kBitsPerWord = 32;
     constexpr qsizetype kBytesPerWord = 4;

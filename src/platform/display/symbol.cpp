@@ -97,10 +97,10 @@ std::optional<QRectF> SymbolSprite::ownPaintBounds() const {
     return ownBounds();
 }
 
-std::optional<QRectF> SymbolSprite::ownOpaqueBounds() const {
+std::optional<QRectF> SymbolSprite::ownOpaqueBounds(const QTransform& toDevice) const {
     // Named children and frames are painted by parts; only a whole picture is known to be opaque.
     const bool whole = artwork_->frameCount() == 0 && namedChildren_.empty();
-    return whole && artwork_->opaque() ? std::optional(artwork_->viewBox()) : std::nullopt;
+    return whole && artwork_->opaqueAt(toDevice) ? std::optional(artwork_->viewBox()) : std::nullopt;
 }
 
 QPainterPath SymbolSprite::ownOutline() const {

@@ -44,7 +44,7 @@ public:
 protected:
     [[nodiscard]] std::optional<QRectF> ownBounds() const override;
     [[nodiscard]] std::optional<QRectF> ownPaintBounds() const override;
-    [[nodiscard]] std::optional<QRectF> ownOpaqueBounds() const override;
+    [[nodiscard]] std::optional<QRectF> ownOpaqueBounds(const QTransform& toDevice) const override;
     [[nodiscard]] QPainterPath ownOutline() const override;
     void paintOwn(QPainter& painter) const override;
 

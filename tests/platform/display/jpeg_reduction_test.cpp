@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include "platform/display/image_decoder.h"
+#include "support/allocations.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
 
@@ -31,6 +32,21 @@ QImage detailedPage(QSize size) {
                          "Sharp print breaks up when it is sampled without averaging 0123");
     }
     return page;
+}
+
+/// `jpeg` with an Exif orientation that asks for the picture to be turned a quarter clockwise.
+QByteArray turnedAQuarter(const QByteArray& jpeg) {
+    constexpr char kOrientationSix[] =
+        "Exif\0\0"
+        "II*\0\x08\0\0\0"                     // a little-endian TIFF header
+        "\x01\0"                              // one entry:
+        "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"  // orientation, a short, 6
+        "\0\0\0\0";                           // and no more
+    const QByteArray payload(kOrientationSix, sizeof kOrientationSix - 1);
+    QByteArray segment("\xFF\xE1");
+    segment += char((payload.size() + 2) >> 8);
+    segment += char((payload.size() + 2) & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
 }
 
 QImage readByQt(const QByteArray& bytes, QSize size) {
@@ -74,6 +90,17 @@ TEST(JpegReductionTest, LeavesToQtWhatItWouldReduceDifferently) {
     }
 }
 
+TEST(JpegReductionTest, LeavesAPictureToQtWhenMemoryRunsOutAndKeepsNothingOfTheCodecs) {
+    const QByteArray bytes = encoded(detailedPage({800, 600}), "jpeg");
+    const qint64 before = heapInUse();
+    {
+        // The codec has read the header by the time the reduction sets itself up.
+        const FailingAllocations failing;
+        EXPECT_FALSE(decodeReducedJpeg(bytes, {399, 299}).has_value());
+    }
+    EXPECT_EQ(heapInUse(), before);
+}
+
 class ReducedDecodingTest : public DeviceTest {};
 
 TEST_F(ReducedDecodingTest, ShowsTheSamePictureWhicheverWayItIsReduced) {
@@ -83,7 +110,14 @@ TEST_F(ReducedDecodingTest, ShowsTheSamePictureWhicheverWayItIsReduced) {
     decoder.complete().add(lifetime, [&](const QImage& image) { images << image; });
     const QImage page = detailedPage({1214, 1536});
     QImage grey = page.convertedTo(QImage::Format_Grayscale8);
-    for (const QByteArray& bytes : {encoded(page, "jpeg"), encoded(grey, "jpeg")}) {
+    const QByteArray turned = turnedAQuarter(encoded(page, "jpeg"));
+    {
+        QBuffer buffer;
+        buffer.setData(turned);
+        ASSERT_EQ(QImageReader(&buffer, "jpeg").transformation(), QImageIOHandler::TransformationRotate90);
+    }
+    // Qt's reader turns no picture here, so neither does the reduction.
+    for (const QByteArray& bytes : {encoded(page, "jpeg"), encoded(grey, "jpeg"), turned}) {
         images.clear();
         decoder.decode(bytes, {768, 1024});
         settle();

@@ -186,6 +186,8 @@ TEST_F(PaintingTest, OnlyWhatChangedAndIsInViewIsPainted) {
 TEST_F(PaintingTest, NothingIsPaintedBeneathAnOpaquePictureAndAllElseShowsThrough) {
     const auto opaqueSymbol = [] { return std::make_shared<SymbolSprite>(Symbol{"app_background_graphic"}); };
     const auto veil = [] { return std::make_shared<SymbolSprite>(Symbol{"modal_overlay_graphic"}); };
+    // Opaque at most sizes, but not where the edge between its halves falls inside a pixel.
+    const auto halves = [] { return std::make_shared<SymbolSprite>(Symbol{"abutting_halves"}); };
     const auto picture = [](QImage::Format format) {
         return std::make_shared<Bitmap>(plainImage({100, 100}, Qt::blue).convertToFormat(format));
     };
@@ -197,6 +199,14 @@ TEST_F(PaintingTest, NothingIsPaintedBeneathAnOpaquePictureAndAllElseShowsThroug
               {"moved by a fraction", opaque, [](DisplayObject& cover) { cover.setX(-7.4); }, true},
               {"scaled", opaque, [](DisplayObject& cover) { cover.setScaleX(2.37); }, true},
               {"an opaque symbol", opaqueSymbol, [](DisplayObject&) {}, true},
+              {"a symbol whose halves meet in a pixel", halves,
+               [](DisplayObject& cover) { cover.setWidth(219); }, false},
+              {"a symbol painted as vectors", halves,
+               [&](DisplayObject& cover) {
+                   stage.setQuality(StageQuality::Best);
+                   cover.setX(-9.7);
+               },
+               false},
               {"with alpha", translucent, [](DisplayObject&) {}, false},
               {"a veil", veil, [](DisplayObject&) {}, false},
               {"faded", opaque, [](DisplayObject& cover) { cover.setAlpha(0.99); }, false},
@@ -222,10 +232,11 @@ TEST_F(PaintingTest, NothingIsPaintedBeneathAnOpaquePictureAndAllElseShowsThroug
         whole.fill(Qt::white);
         QPainter painter(&whole);
         Renderer(painter, whole.rect(), whole.rect(), stage.quality()).paint(stage, {});
-        for (const QPoint point : {QPoint(0, 0), QPoint(100, 100), QPoint(199, 199)}) {
+        for (const QPoint point : {QPoint(0, 0), QPoint(99, 100), QPoint(100, 100), QPoint(199, 199)}) {
             EXPECT_LE(distanceBetween(patched.pixel(point), whole.pixel(point)), 3) << name;
         }
         stage.removeChildren();
+        stage.setQuality(StageQuality::High);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "simulator/tour/tour.h"
 
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 
 #include "core/navigation/segments.h"
 #include "platform/display/stage.h"
 #include "platform/storage/file_system.h"
+#include "reader/reader.h"
 #include "screens/view/archive/inventory_list_item.h"
 #include "screens/view/dialogs/confirm_view_xovel.h"
 #include "screens/view/dialogs/download_view_xovel.h"
@@ -198,9 +201,23 @@ void Tour::browseThumbnails() {
     app_.awaitScreen("reader/thumbnavigation");
     app_.awaitRest();
     show("thumbnails");
-    hand_.tap(app_.all<PublicationPageThumbnail>().rbegin()[1]);
+    const int before = app_.the<Reader>()->currentIndex();
+    // The strip is centred on the pages being read. Moved on by more than half a screen, it has later ones in
+    // the middle, on any screen either way up, and none that the search inside the issue finds first.
+    const Stage& stage = Stage::current();
+    const double strip = app_.all<PublicationPageThumbnail>().at(0)->boundsIn(stage).center().y();
+    hand_.drag({0.8 * stage.width(), strip}, {0.2 * stage.width(), strip});
+    app_.awaitRest();
+    const auto offMiddle = [&](const std::shared_ptr<PublicationPageThumbnail>& thumbnail) {
+        return std::abs(thumbnail->boundsIn(stage).center().x() - stage.width() / 2);
+    };
+    const auto thumbnails = app_.all<PublicationPageThumbnail>();
+    hand_.tap(*std::ranges::min_element(thumbnails, {}, offMiddle));
     app_.awaitScreen(segments::kReader);
     app_.awaitRest();
+    if (app_.the<Reader>()->currentIndex() == before) {
+        throw Error("The thumbnail chosen leads to the pages that were being read");
+    }
     show("chosen-page");
 }
 
