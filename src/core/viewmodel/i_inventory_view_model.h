@@ -35,7 +35,7 @@ public:
     /// Dispatches `DeleteBundlesSignal` for the issues that are marked as selected.
     virtual void deleteSelectedItems() = 0;
 
-    /// The local list could not be read.
+    /// The local list could not be read, neither before the synchronisation nor after it.
     virtual void handleGenericError() = 0;
     virtual void handleSyncFail() = 0;
     virtual void handleTimeout() = 0;

@@ -23,7 +23,7 @@ public:
     /// Opens a busy dialog and dispatches `InitializeTopTenSignal`.
     virtual void loadList() = 0;
 
-    /// The local list could not be read.
+    /// The local list could not be read, and no later read made up for it.
     virtual void handleGenericError() = 0;
     virtual void handleTimeout() = 0;
     /// The synchronisation failed.

@@ -85,6 +85,15 @@ void SQLRunner::open() {
 }
 
 void SQLRunner::runNextBatch() {
+    if (const Duration latency = Runtime::current().environment().databaseLatency;
+        latency > Duration::zero()) {
+        std::ignore = after(latency, lifetime_, [this] { sendNextBatch(); });
+    } else {
+        sendNextBatch();
+    }
+}
+
+void SQLRunner::sendNextBatch() {
     Batch& batch = pendingBatches_.front().runnables;
     expand(batch);
     std::vector<Statement> statements;

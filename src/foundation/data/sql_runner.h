@@ -68,7 +68,9 @@ private:
 
     BatchPromise enqueue(Batch batch, bool atomic);
     void open();
+    /// Waits for the environment's `databaseLatency` first.
     void runNextBatch();
+    void sendNextBatch();
     void finishBatch(const BatchReport& report);
     void close();
     void breakDown(const SqlError& error);

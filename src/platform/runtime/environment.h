@@ -31,6 +31,11 @@ struct Environment {
     std::function<qint64()> freeSpace;
     /// Hands an address to the system's browser or mail program; false if it refused.
     std::function<bool(const QUrl&)> launchUrl;
+
+    /// How long each batch of SQL statements waits on the run's clock before it runs, as on the slow and busy
+    /// flash of a phone at its first start. Only tests set it; the wait is not work that a simulated device
+    /// waits for, so they wait for the SQL queue themselves.
+    Duration databaseLatency{};
 };
 
 }  // namespace oblanto

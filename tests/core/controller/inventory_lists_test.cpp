@@ -54,6 +54,17 @@ protected:
         return answers();
     }
 
+    /// The same when the command's first read fails, and those after it don't.
+    template <class SignalClass, class Payload>
+    QString answersWithFirstReadFailing(const Payload& payload) {
+        sql("ALTER TABLE Inventory RENAME TO Unreadable");
+        get<SignalClass>()->dispatch(payload);
+        // Behind the first read, and ahead of all that the synchronisation asks.
+        std::ignore =
+            get<SQLRunner>()->execute(SQLRunnable<>::create("ALTER TABLE Unreadable RENAME TO Inventory"));
+        return answers();
+    }
+
     QString answers() {
         settle();
         EXPECT_TRUE(waitUntil([] { return !Activity::any(Activity::Kind::Request); }));
@@ -103,6 +114,17 @@ TEST_F(InventoryListsTest, TheArchiveSynchronisesUnlessItIsFilteredOrOffline) {
     setOnline(false);
     EXPECT_EQ(load(), "items:1");
     EXPECT_EQ(reload(), "syncFail");
+}
+
+TEST_F(InventoryListsTest, AListThatCannotBeReadIsToldOfOnlyIfNoneFollows) {
+    const LoadInventoryArgs archive{.viewModel = viewModel_};
+    backend().publish(listedIssue(1));
+    EXPECT_EQ(answersWithFirstReadFailing<InitializeTopTenSignal>(viewModel_), "items:1");
+    EXPECT_EQ(answersWithFirstReadFailing<LoadInventorySignal>(archive), "error");
+    backend().publish(listedIssue(2));
+    EXPECT_EQ(answersWithFirstReadFailing<LoadInventorySignal>(archive), "items:2");
+    setOnline(false);
+    EXPECT_EQ(answersWithFirstReadFailing<InitializeTopTenSignal>(viewModel_), "error offline");
 }
 
 TEST_F(InventoryListsTest, ACommandFinishesItsWorkWithoutTheViewModelThatWasDropped) {

@@ -1,4 +1,5 @@
 #include "core/inventory_test.h"
+#include "core/signals/setup_database_signal.h"
 
 namespace oblanto {
 namespace {
@@ -23,6 +24,19 @@ TEST_F(StoresTest, SetUpAddsEachMissingColumnAndClearsUnfinishedDownloads) {
     startAgain();
     EXPECT_THAT(sql("SELECT documentpath, documenttitle FROM Inventory, Feed"), IsEmpty());
     EXPECT_THAT(filesIn("downloads"), IsEmpty());
+}
+
+// As the start screen's list and a synchronisation's inserts are on a first start whose login is answered
+// before the set-up has been.
+TEST_F(StoresTest, WhatIsQueuedRightAfterTheSetUpFindsEveryColumn) {
+    sql("DROP TABLE Inventory");
+    restart();
+    get<SetupDatabaseSignal>()->dispatch();
+    const auto latest = inventory()->getLatestItems();
+    const auto added = inventory()->addItem(itemOn(1));
+    EXPECT_THAT(valueOf(*this, latest), IsEmpty());
+    valueOf(*this, added);
+    EXPECT_THAT(valueOf(*this, inventory()->getLatestItems()), SizeIs(1));
 }
 
 TEST_F(StoresTest, AnItemComesBackAsItWasStored) {

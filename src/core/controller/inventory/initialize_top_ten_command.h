@@ -10,7 +10,8 @@
 
 namespace oblanto {
 
-/// Gives the start screen the newest issues at once, and again if a synchronisation changes the inventory.
+/// Gives the start screen the newest issues at once, and again if a synchronisation changes the inventory. A
+/// read that fails is told of only if no later read makes up for it.
 class InitializeTopTenCommand : public Owner {
 public:
     InitializeTopTenCommand(const std::shared_ptr<IStartViewModel>& viewModel,
@@ -25,11 +26,14 @@ public:
 private:
     IPromise<InventoryItems> showLatestItems();
     void synchronize();
+    /// Tells the view model once if the last read failed.
+    void reportUnreadList();
 
     ViewModelLink<IStartViewModel> viewModel_;
     std::shared_ptr<IInventoryRepository> inventoryRepo_;
     std::shared_ptr<InventorySynchronizer> synchronizer_;
     bool hasLocalItems_ = false;
+    bool listUnread_ = false;
 };
 
 }  // namespace oblanto

@@ -12,7 +12,7 @@
 namespace oblanto {
 
 /// Gives the archive its list at once, and an unfiltered one again if a synchronisation changes the
-/// inventory.
+/// inventory. A read that fails is told of only if no list could be read at all.
 class LoadInventoryCommand : public Owner {
 public:
     LoadInventoryCommand(const LoadInventoryArgs& args, std::shared_ptr<IInventoryRepository> inventoryRepo,
@@ -27,11 +27,14 @@ public:
 private:
     IPromise<InventoryItems> showItems();
     void synchronize();
+    /// Tells the view model if no list has been shown.
+    void reportUnreadList();
 
     LoadInventoryArgs args_;
     ViewModelLink<IInventoryViewModel> viewModel_;
     std::shared_ptr<IInventoryRepository> inventoryRepo_;
     std::shared_ptr<InventorySynchronizer> synchronizer_;
+    bool listShown_ = false;
 };
 
 }  // namespace oblanto

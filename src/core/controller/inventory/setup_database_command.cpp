@@ -13,14 +13,14 @@ void log(const QString& message, LoggerLevel level) {
 
 }  // namespace
 
+// Everything goes into the queue before this returns, and so ahead of all else: the first statements of the
+// start screen and of a synchronisation name the added columns, and would otherwise come between.
 void SetupDatabaseCommand::execute() {
     bundleRepo_->removeUnfinishedDownloads();
     runner_->execute(SQLRunnable<>::create(SQL::texts().APP_SETUP))
-        .fullfills(keepAlive([this] {
-            log("setup done", Logger::levels.notice);
-            addColumns();
-        }))
+        .fullfills([] { log("setup done", Logger::levels.notice); })
         .fails([] { log("setup failed", Logger::levels.error); });
+    addColumns();
 }
 
 // A batch for each column, since adding one that is there fails, and would drop the rest of its batch.

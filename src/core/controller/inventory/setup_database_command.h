@@ -9,7 +9,8 @@
 namespace oblanto {
 
 /// Creates the tables and columns that are missing, and clears away the downloads that an earlier run left
-/// unfinished. Nobody waits for it: the SQL queue keeps the order.
+/// unfinished. Nobody waits for it: all its statements are queued by the time `execute` returns, and the SQL
+/// queue keeps the order, so whatever is queued after them finds the whole schema.
 class SetupDatabaseCommand : public Owner {
 public:
     SetupDatabaseCommand(std::shared_ptr<SQLRunner> runner, std::shared_ptr<IBundleRepository> bundleRepo)
