@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "platform/input/gestures/transform_gesture.h"
+#include "platform/input/touch_input.h"
 #include "platform/text/native_text_input.h"
+#include "simulator/device/monitor.h"
 #include "support/box.h"
 #include "support/device_test.h"
 #include "support/real_window.h"
@@ -27,6 +29,48 @@ bool nativeItemHasKeys() {
 }
 
 using TouchScreenTest = DeviceTest;
+
+TEST_F(TouchScreenTest, TheMouseAFingerAndTheWheelLandOnTheStagePointUnderThemAtAnyRatioEitherWayUp) {
+    constexpr QSize kShown(600, 400);
+    constexpr QPointF kStagePoint(110, 220);
+    constexpr QPointF kReach(10, 0);
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            StageWindow window(std::nullopt);
+            window.resize(kShown / ratio);
+            window.showNormal();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QList<QPointF> pressed;
+            TouchInput::current().pressed().add(lifetime_,
+                                                [&](const Finger& finger) { pressed << finger.position; });
+            const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+
+            for (const bool turned : {false, true}) {
+                SCOPED_TRACE(turned ? "turned" : "upright");
+                Orientation::current().setAspectRatio(turned ? AspectRatio::Portrait : AspectRatio::Any);
+                runFrames();
+                ASSERT_EQ(Stage::current().size(), turned ? kShown.transposed() : kShown);
+                // A stage on its side has its top at the window's left.
+                const QPointF pixel =
+                    turned ? QPointF(kStagePoint.y(), kShown.height() - kStagePoint.x()) : kStagePoint;
+                const QPoint position = (pixel / ratio).toPoint();
+                EXPECT_EQ(window.positionOf(kStagePoint), QPointF(position));
+                pressed.clear();
+
+                QTest::mouseClick(&window, Qt::LeftButton, {}, position);
+                QTest::touchEvent(&window, screen.get()).press(0, position);
+                QTest::touchEvent(&window, screen.get()).release(0, position);
+                QWheelEvent wheel(position, window.mapToGlobal(position), {},
+                                  {0, QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::ControlModifier,
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(&window, &wheel);
+                runFrames(10);
+                EXPECT_THAT(pressed, testing::ElementsAre(kStagePoint, kStagePoint, kStagePoint - kReach,
+                                                          kStagePoint + kReach));
+            }
+        });
+    }
+}
 
 TEST_F(TouchScreenTest, TwoFingersPinchOnAStageThatIsShownOnItsSide) {
     StageWindow window(std::nullopt);
@@ -53,29 +97,52 @@ TEST_F(TouchScreenTest, TwoFingersPinchOnAStageThatIsShownOnItsSide) {
     EXPECT_EQ(pinch.touchesCount(), 0);
 }
 
-TEST(StageWindowTest, TheMouseIsAFingerAndTheWindowShowsWhatChanged) {
-    onRealDisplay([] {
-        RealWindow window;
-        Lifetime lifetime;
-        addBox(Stage::current(), {0, 0, 768, 1024}, Qt::blue);
-        const auto box = addBox(Stage::current(), {100, 200, 200, 200}, Qt::red);
-        QList<QPointF> taps;
-        box->touchTap().add(lifetime, [&](const TouchEvent& event) {
-            taps << event.stagePosition;
-            box->setX(box->x() + 300);
+TEST(StageWindowTest, TheMouseIsAFingerAndTheWindowShowsWhatChangedAtAnyRatio) {
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [] {
+            onRealDisplay([] {
+                RealWindow window;
+                Lifetime lifetime;
+                addBox(Stage::current(), {0, 0, 768, 1024}, Qt::blue);
+                const auto box = addBox(Stage::current(), {100, 200, 200, 200}, Qt::red);
+                QList<QPointF> taps;
+                box->touchTap().add(lifetime, [&](const TouchEvent& event) {
+                    taps << event.stagePosition;
+                    box->setX(box->x() + 300);
+                });
+
+                // Away from the screen's corner, the X server's pixels and the window's units part.
+                QWindow& shown = *QGuiApplication::topLevelWindows().at(0);
+                shown.setPosition(QPoint(40, 30) / shown.devicePixelRatio());
+                ASSERT_TRUE(window.waitUntil([&] { return shown.mapToGlobal(QPoint()) != QPoint(); }));
+
+                window.click({110, 220});
+                ASSERT_TRUE(
+                    window.waitUntil([&] { return window.screenshot().pixelColor(410, 220) == Qt::red; }));
+                EXPECT_EQ(window.screenshot().pixelColor(110, 220), QColor(Qt::blue));
+
+                TransformGesture pinch(*box);
+                double scale = 1;
+                pinch.changed().add(lifetime, [&] { scale *= pinch.scale(); });
+                window.pinch(box, 2);
+                EXPECT_TRUE(window.waitUntil([&] { return scale > 1.4 && pinch.touchesCount() == 0; }));
+                EXPECT_THAT(taps, testing::ElementsAre(QPointF(110, 220)));
+            });
         });
+    }
+}
 
-        window.click({110, 220});
-        ASSERT_TRUE(window.waitUntil([&] { return window.screenshot().pixelColor(410, 220) == Qt::red; }));
-        EXPECT_EQ(window.screenshot().pixelColor(110, 220), QColor(Qt::blue));
-
-        TransformGesture pinch(*box);
-        double scale = 1;
-        pinch.changed().add(lifetime, [&] { scale *= pinch.scale(); });
-        window.pinch(box, 2);
-        EXPECT_TRUE(window.waitUntil([&] { return scale > 1.4 && pinch.touchesCount() == 0; }));
-        EXPECT_THAT(taps, testing::ElementsAre(QPointF(110, 220)));
-    });
+TEST_F(TouchScreenTest, AClickOfTheMonitorLandsOnItsStagePointAtAnyRatio) {
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            sim::Monitor monitor(*this);
+            QList<QPointF> taps;
+            Stage::current().touchTap().add(lifetime_,
+                                            [&](const TouchEvent& event) { taps << event.stagePosition; });
+            monitor.click({110, 220});
+            EXPECT_THAT(taps, testing::ElementsAre(QPointF(110, 220)));
+        });
+    }
 }
 
 TEST(StageWindowTest, ResizingTurnsTheDeviceAndALockTurnsTheWindowBack) {

@@ -33,9 +33,10 @@ QImage Monitor::picture() const {
 }
 
 void Monitor::click(Spot spot) {
+    const QPointF position = window_->positionOf(spot.point);
     for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, spot.point, window_->mapToGlobal(spot.point), Qt::LeftButton, down, {});
+        QMouseEvent event(type, position, window_->mapToGlobal(position), Qt::LeftButton, down, {});
         QCoreApplication::sendEvent(window_.get(), &event);
         device_.runFrames();
     }
