@@ -10,12 +10,28 @@
 namespace oblanto::sim {
 namespace {
 
+/// The ratios of the screens that phones, tablets and desktops have.
+constexpr double kLeastPixelRatio = 1;
+constexpr double kGreatestPixelRatio = 4;
+
 DeviceModel modelNamed(const QString& name) {
     const auto model = std::ranges::find(kDeviceModels, name, [](DeviceModel each) { return nameOf(each); });
     if (model == kDeviceModels.end()) {
         throw ArgumentError(QString("unknown device '%1'; choose tablet, phone or tablet-hd").arg(name));
     }
     return *model;
+}
+
+double pixelRatioIn(const QString& text) {
+    bool valid = false;
+    const double ratio = text.toDouble(&valid);
+    if (!valid || ratio < kLeastPixelRatio || ratio > kGreatestPixelRatio) {
+        throw ArgumentError(QString("pixel ratio '%1' is not a number from %2 to %3")
+                                .arg(text)
+                                .arg(kLeastPixelRatio)
+                                .arg(kGreatestPixelRatio));
+    }
+    return ratio;
 }
 
 QFile& openOrThrow(QFile& file) {
@@ -45,6 +61,7 @@ Options parseOptions(const QStringList& arguments) {
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption landscape("landscape");
     const QCommandLineOption device("device", {}, "NAME", nameOf(Options().model));
+    const QCommandLineOption pixelRatio("pixel-ratio", {}, "N", QString::number(Options().pixelRatio));
     const QCommandLineOption config("config", {}, "FILE");
     const QCommandLineOption trust("trust", {}, "FILE");
     const QCommandLineOption storage("storage", {}, "DIR");
@@ -53,7 +70,7 @@ Options parseOptions(const QStringList& arguments) {
     const QCommandLineOption password("password", {}, "PASSWORD");
 
     QCommandLineParser parser;
-    parser.addOptions({help, landscape, device, config, trust, storage, tour, user, password});
+    parser.addOptions({help, landscape, device, pixelRatio, config, trust, storage, tour, user, password});
     if (!parser.parse(arguments)) {
         throw ArgumentError(parser.errorText() + " See --help.");
     }
@@ -65,6 +82,7 @@ Options parseOptions(const QStringList& arguments) {
     Options options{.help = parser.isSet(help),
                     .model = modelNamed(parser.value(device)),
                     .landscape = parser.isSet(landscape),
+                    .pixelRatio = pixelRatioIn(parser.value(pixelRatio)),
                     .user = parser.value(user),
                     .password = parser.value(password)};
     if (parser.isSet(config)) {
@@ -90,11 +108,14 @@ Runs Oblanto Reader on a simulated device.
                     phone      360 x 640 at 160 dpi, Android
                     tablet-hd  1536 x 2048 at 264 dpi, iOS
   --landscape       start with the device on its side
+  --pixel-ratio N   give the window the device pixel ratio N, as a dense
+                    screen does (such as 2 or 3); it keeps the device's pixels
   --config FILE     use FILE in place of the embedded configuration
   --trust CERT.pem  trust one more certificate
   --storage DIR     use DIR as the application storage directory
-  --tour DIR        open no window: walk through the screens on a new device,
-                    and write a picture of each step below DIR
+  --tour DIR        walk through the screens on a new device, without a
+                    window, and write a picture of each step below DIR; with
+                    --pixel-ratio, each must look the same in such a window
   --user ADDRESS, --password PASSWORD
                     the stand-in publisher's account, for the tour
   -h, --help        show this text
