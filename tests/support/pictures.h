@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/display/bitmap.h"
 #include "platform/display/sprite.h"
 
 namespace oblanto {
@@ -19,6 +20,21 @@ inline std::shared_ptr<Sprite> blockAt(const QRectF& rect, const QColor& color =
     block->setPosition(rect.topLeft());
     return block;
 }
+
+/// A bitmap that counts how often it is painted, which a layer made of it spares.
+class CountedBitmap final : public Bitmap {
+public:
+    CountedBitmap(QImage image, int& paints) : Bitmap(std::move(image)), paints_(paints) {}
+
+protected:
+    void paintOwn(QPainter& painter) const override {
+        ++paints_;
+        Bitmap::paintOwn(painter);
+    }
+
+private:
+    int& paints_;
+};
 
 inline QImage plainImage(QSize size, const QColor& color) {
     QImage image(size, QImage::Format_RGB32);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/error.h"
@@ -97,7 +98,7 @@ bool Artwork::opaque() const {
 }
 
 void Artwork::paint(QPainter& painter, const QString& group) const {
-    const QTransform device = painter.transform();
+    const QTransform device = painter.deviceTransform();
     const QRectF shown = device.mapRect(viewBox_);
     const QSize size = pixelSizeOf(shown.size());
     if (Stage::current().quality() == StageQuality::Best || !isUpright(device) ||
@@ -107,7 +108,7 @@ void Artwork::paint(QPainter& painter, const QString& group) const {
     }
     const QImage bitmap = bitmapOf(group, size);
     painter.save();
-    painter.resetTransform();
+    setDeviceTransform(painter, {});
     if (bitmap.size() == size) {
         painter.drawImage(snapped(shown.topLeft()), bitmap);
     } else {

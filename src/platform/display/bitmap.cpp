@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 #include "platform/display/image_decoder.h"
 
@@ -28,7 +29,8 @@ Layer Bitmap::layerOf(const QImage& image, const QTransform& toDevice, const QTr
     Layer layer;
     layer.update(
         Layer::viewOf(QRectF(image.rect()), toDevice, parentToDevice), {}, filters,
-        [&](QPainter& painter, QRect /*whole*/) { paint(painter, scaled, PixelSnapping::Auto, true); });
+        [&](QPainter& painter, QRect /*whole*/) { paint(painter, scaled, kLayerSnapping, kLayerSmoothing); });
+    layer.setPicture(image.cacheKey());
     return layer;
 }
 
@@ -50,6 +52,13 @@ void Bitmap::setPixelSnapping(PixelSnapping snapping) {
     contentChanged();
 }
 
+bool Bitmap::paintsAsIn(const Layer& layer) const {
+    return layer.picture() == image().cacheKey() && snapping_ == kLayerSnapping &&
+           smoothing_ == kLayerSmoothing && visible() && transform().isIdentity() &&
+           colorTransform() == ColorTransform() && !scrollRect() && !mask() && filters().empty() &&
+           !cacheAsBitmap();
+}
+
 std::optional<QRectF> Bitmap::ownBounds() const {
     return image().isNull() ? std::nullopt : std::optional<QRectF>(image().rect());
 }
@@ -67,7 +76,7 @@ void Bitmap::paintOwn(QPainter& painter) const {
 }
 
 void Bitmap::paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing) {
-    painter.setTransform(placed(painter.transform(), snapping));
+    setDeviceTransform(painter, placed(painter.deviceTransform(), snapping));
     image.paint(painter, image.image().rect(), smoothing, snapping != PixelSnapping::Never);
 }
 

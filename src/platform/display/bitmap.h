@@ -21,6 +21,9 @@ public:
     /// object, so it can be made on any thread, and `DisplayObject::adoptLayer` then hands it to the object.
     [[nodiscard]] static Layer layerOf(const QImage& image, const QTransform& toDevice,
                                        const QTransform& parentToDevice, const Filters& filters);
+    /// Whether this bitmap, as the only content of its parent, paints just what `layer`, made by `layerOf`,
+    /// shows: that picture, at the parent's origin, snapped and smoothed as a new Bitmap is, untouched.
+    [[nodiscard]] bool paintsAsIn(const Layer& layer) const;
 
     [[nodiscard]] const QImage& image() const { return image_.image(); }
     /// A null image frees the old one and leaves the bitmap empty.
@@ -39,6 +42,10 @@ protected:
     void paintOwn(QPainter& painter) const override;
 
 private:
+    /// How the bitmap of a layer made by `layerOf` is painted.
+    static constexpr PixelSnapping kLayerSnapping = PixelSnapping::Auto;
+    static constexpr bool kLayerSmoothing = true;
+
     static void paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing);
 
     ScaledImage image_;

@@ -123,9 +123,9 @@ public:
     /// Frees the bitmaps that caching and filters keep for this object and all below it. Painting makes them
     /// anew.
     void freeCachedBitmaps();
-    /// Takes `layer` as the bitmaps that this object's filters or cache paint from, as if painting had made
-    /// them. Painting uses them as long as they fit the way the object is shown, and makes them anew when
-    /// they don't.
+    /// Takes `layer`, made by `Bitmap::layerOf`, as the bitmaps that this object's filters or cache paint
+    /// from, as if painting had made them. Painting uses them as long as they fit the way the object is
+    /// shown, and makes them anew when they don't. A layer of anything but what the object shows is refused.
     void adoptLayer(Layer layer);
 
     // Input.

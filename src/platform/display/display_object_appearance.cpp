@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/display/bitmap.h"
 #include "platform/display/display_extras.h"
 #include "platform/display/display_object.h"
 #include "platform/display/sprite.h"
@@ -134,6 +135,12 @@ void DisplayObject::freeCachedBitmaps() {
 }
 
 void DisplayObject::adoptLayer(Layer layer) {
+    const auto content = children();
+    const auto* bitmap = content.size() == 1 ? dynamic_cast<const Bitmap*>(content.front().get()) : nullptr;
+    if (!bitmap || !bitmap->paintsAsIn(layer) || ownPaintBounds() ||
+        extrasOrDefault().tint != ColorTransform()) {
+        return;
+    }
     extras().layer = std::move(layer);
     appearanceChanged();
 }

@@ -40,6 +40,7 @@ public:
     void discard() {
         contents_.clear();
         sheets_.clear();
+        picture_.reset();
     }
 
     /// Paints the content with the painter's transform, as far as it falls on the painter's device. `whole`
@@ -62,6 +63,10 @@ public:
     /// The painter's coordinates are those of the view's area.
     void paint(QPainter& painter) const;
 
+    /// Of a layer made from a picture alone (`Bitmap::layerOf`), that picture's `QImage::cacheKey`.
+    [[nodiscard]] std::optional<qint64> picture() const { return picture_; }
+    void setPicture(std::optional<qint64> picture) { picture_ = picture; }
+
 private:
     /// One of the images that, back to front, make up the result.
     struct Sheet {
@@ -83,6 +88,7 @@ private:
     std::vector<QImage> contents_;
     Filters filters_;
     std::vector<Sheet> sheets_;
+    std::optional<qint64> picture_;
 };
 
 }  // namespace oblanto

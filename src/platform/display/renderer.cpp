@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/display/device_pixels.h"
 #include "platform/display/display_extras.h"
 #include "platform/display/geometry.h"
 
@@ -73,7 +74,7 @@ void Renderer::paintChild(const DisplayObject& child, const QTransform& parentTo
     const SavedState saved(painter_);
     painter_.setOpacity(painter_.opacity() * child.alpha_);
     if (child.extrasOrDefault().mask) {
-        painter_.resetTransform();
+        setDeviceTransform(painter_, {});
         painter_.setClipPath(parentToDevice.map(child.maskOutline()), Qt::IntersectClip);
     }
     paintPlaced(child, child.toParent() * parentToDevice, parentToDevice);
@@ -105,9 +106,10 @@ void Renderer::paintLayer(const DisplayObject& object, const QTransform& toDevic
 
     extras.layer.update(view, extras.tint, extras.filters, [&](QPainter& painter, QRect whole) {
         Renderer(painter, whole, whole & painter.viewport(), quality_)
-            .paintContent(object, QTransform(painter.transform()));
+            // A copy, since the painter's own changes as the content is painted.
+            .paintContent(object, QTransform(painter.deviceTransform()));
     });
-    painter_.setTransform(translationBy(position));
+    setDeviceTransform(painter_, translationBy(position));
     extras.layer.paint(painter_);
 }
 
@@ -126,7 +128,7 @@ void Renderer::paintContent(const DisplayObject& object, const QTransform& toDev
             paintNineCells(object, *extras.scale9Grid, toDevice);
         } else {
             const SavedState saved(painter_);
-            painter_.setTransform(toDevice);
+            setDeviceTransform(painter_, toDevice);
             object.paintOwn(painter_);
         }
     }
@@ -150,19 +152,19 @@ void Renderer::paintNineCells(const DisplayObject& object, const QRectF& grid, c
         }
         const SavedState saved(painter_);
         clipTo(to, {});
-        painter_.setTransform(translationBy(to.topLeft())
-                                  .scale(to.width() / from.width(), to.height() / from.height())
-                                  .translate(-from.left(), -from.top()));
+        setDeviceTransform(painter_, translationBy(to.topLeft())
+                                         .scale(to.width() / from.width(), to.height() / from.height())
+                                         .translate(-from.left(), -from.top()));
         object.paintOwn(painter_);
     }
 }
 
 void Renderer::clipTo(const QRectF& rect, const QTransform& toDevice) {
     if (toDevice.isRotating()) {
-        painter_.setTransform(toDevice);
+        setDeviceTransform(painter_, toDevice);
         painter_.setClipRect(rect, Qt::IntersectClip);
     } else {
-        painter_.resetTransform();
+        setDeviceTransform(painter_, {});
         painter_.setClipRect(pixelsOf(snapped(toDevice.mapRect(rect))) & clip_, Qt::IntersectClip);
     }
 }

@@ -7,6 +7,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 
 namespace oblanto {
@@ -88,7 +89,7 @@ void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
     if (part.isEmpty()) {
         return;
     }
-    const QTransform device = painter.transform();
+    const QTransform device = painter.deviceTransform();
     const QSize shownSize = pixelSizeOf(device.mapRect(QRectF(image_.rect())).size());
     const QImage& source = smoothing && isUpright(device) ? sourceFor(shownSize) : image_;
     const QTransform toSource = QTransform::fromScale(static_cast<double>(source.width()) / image_.width(),
@@ -98,7 +99,7 @@ void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, device.isRotating());
     if (snapping && isUpright(device) && source.size() == shownSize) {
-        painter.setTransform(translationBy(snapped(originOf(device))));
+        setDeviceTransform(painter, translationBy(snapped(originOf(device))));
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         copy(painter, source, sourcePart.toAlignedRect());
     } else {

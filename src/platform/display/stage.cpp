@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "platform/display/damage_tracker.h"
+#include "platform/display/device_pixels.h"
+#include "platform/display/geometry.h"
 #include "platform/display/occlusion.h"
 #include "platform/display/renderer.h"
 #include "platform/runtime/frame_loop.h"
@@ -89,15 +91,20 @@ void Stage::announceDamage() {
 }
 
 void Stage::paint(QPainter& painter, const QRegion& region) {
+    // The renderer sets transforms outright, so the painter's own is handed on to it, the whole way to the
+    // device's pixels.
+    const QTransform view = painter.deviceTransform();
+    if (!isUpright(view)) {
+        paintTurned(painter, region);
+        return;
+    }
     // What is painted between two frames must be known to the next frame's damage.
     collectDamage();
-    // The renderer sets transforms outright, so the painter's own is handed on to it.
-    const QTransform view = painter.transform();
     const QRect surface = view.mapRect(QRect(QPoint(), size_));
     const bool clipped = painter.hasClipping();
     const auto paintRegion = [&](const QRegion& part, const DisplayObject* from) {
         painter.save();
-        painter.resetTransform();
+        setDeviceTransform(painter, {});
         painter.setClipRegion(part, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
         if (!from) {
             painter.fillRect(part.boundingRect(), Qt::white);
@@ -130,6 +137,19 @@ void Stage::paint(QPainter& painter, const QRegion& region) {
             paintPart(rest, nullptr);
         }
     }
+}
+
+void Stage::paintTurned(QPainter& painter, const QRegion& region) {
+    // Painted turned, text, edges and pictures would each be rounded to other pixels than they are upright.
+    // So the stage is painted upright, and its pixels are turned as they are.
+    const QImage& upright = frame();
+    const QRect part = region.boundingRect() & upright.rect();
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(part.topLeft(), upright, part);
+    painter.restore();
 }
 
 const QImage& Stage::frame() {

@@ -63,13 +63,15 @@ public:
     /// pixels.
     [[nodiscard]] const QImage& frame();
 
-    /// Paints `region` of the stage, opaque, for a window that keeps the pixels itself.
+    /// Paints `region` of the stage, opaque, for a window that keeps the pixels itself. The painter's device
+    /// transform must put each stage pixel on one device pixel, upright or turned by quarters.
     void paint(QPainter& painter, const QRegion& region);
 
     /// The stage as it is at this moment, changes since the last frame included.
     [[nodiscard]] QImage screenshot();
 
 private:
+    void paintTurned(QPainter& painter, const QRegion& region);
     void renderIfInvalid();
     void collectDamage();
     void announceDamage();

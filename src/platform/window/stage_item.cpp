@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <cmath>
 
+#include "platform/display/geometry.h"
 #include "platform/display/stage.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/text_editor.h"
@@ -17,6 +19,26 @@ namespace {
 
 constexpr int kMouseFinger = -1;
 constexpr double kDeltaPerNotch = QWheelEvent::DefaultDeltasPerStep;
+
+/// The device's whole pixels that `region` of a painter with `toDevice` touches.
+QRegion devicePixelsOf(const QRegion& region, const QTransform& toDevice) {
+    QRegion pixels;
+    for (const QRect& rect : region) {
+        pixels += pixelsOf(toDevice.mapRect(QRectF(rect)));
+    }
+    return pixels;
+}
+
+/// `transform` with the rounding noise taken out, for one that the window means to put on whole pixels.
+QTransform wholePixelsOf(const QTransform& transform) {
+    constexpr double kNoise = 1e-6;
+    const auto whole = [](double value) {
+        const double nearest = std::round(value);
+        return std::abs(value - nearest) < kNoise ? nearest : value;
+    };
+    return {whole(transform.m11()), whole(transform.m12()), whole(transform.m21()),
+            whole(transform.m22()), whole(transform.dx()),  whole(transform.dy())};
+}
 
 /// Paints a part of the stage straight into the window's backing store, without a texture in between.
 class StageNode final : public QSGRenderNode {
@@ -35,11 +57,31 @@ public:
         auto& painter = *static_cast<QPainter*>(
             window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
         painter.resetTransform();
-        painter.setClipRegion(*state->clipRegion());
+        const QRegion pixels = devicePixelsOf(*state->clipRegion(), painter.deviceTransform());
         painter.setTransform(matrix()->toTransform());
-        painter.setOpacity(1);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        guarded([&] { Stage::current().paint(painter, painter.clipRegion()); });
+        const QTransform stageToDevice = wholePixelsOf(painter.deviceTransform());
+        const QRegion stagePixels = stageToDevice.inverted().map(pixels);
+        guarded([&] {
+            // Qt scales the painter by the pixel ratio after its transform, and the two multiplications can
+            // round away from whole pixels. A painter of our own on the same pixels paints them one to one.
+            if (painter.device()->devicePixelRatio() != 1 &&
+                painter.device()->devType() == QInternal::Image) {
+                auto& backing = *static_cast<QImage*>(painter.device());
+                QImage samePixels(backing.bits(), backing.width(), backing.height(), backing.bytesPerLine(),
+                                  backing.format());
+                QPainter onePerPixel(&samePixels);
+                onePerPixel.setClipRegion(pixels);
+                onePerPixel.setTransform(stageToDevice);
+                Stage::current().paint(onePerPixel, stagePixels);
+                return;
+            }
+            painter.resetTransform();
+            painter.setClipRegion(*state->clipRegion());
+            painter.setTransform(matrix()->toTransform());
+            painter.setOpacity(1);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            Stage::current().paint(painter, stagePixels);
+        });
     }
 
 private:

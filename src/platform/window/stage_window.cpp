@@ -1,6 +1,7 @@
 #include "platform/window/stage_window.h"
 
 #include <QScreen>
+#include <cmath>
 
 #include "platform/display/stage.h"
 #include "platform/input/orientation.h"
@@ -46,9 +47,16 @@ void StageWindow::exposeEvent(QExposeEvent* event) {
 void StageWindow::fitStage() {
     const QSize stageSize = Stage::current().size();
     const bool sideways = isLandscape(stageSize) != isLandscape(size());
+    const double ratio = devicePixelRatio();
+    // Centred, on whole device pixels. Turned, the stage's top left corner is at the bottom left.
+    const QSize shown = sideways ? stageSize.transposed() : stageSize;
+    const QPointF corner(
+        std::round((width() * ratio - shown.width()) / 2),
+        std::round((height() * ratio - shown.height()) / 2) + (sideways ? shown.height() : 0));
     root_.setSize(stageSize);
-    root_.setPosition(QPointF(width() - stageSize.width(), height() - stageSize.height()) / 2);
-    root_.setScale(1 / devicePixelRatio());
+    root_.setTransformOrigin(QQuickItem::TopLeft);
+    root_.setPosition(corner / ratio);
+    root_.setScale(1 / ratio);
     root_.setRotation(sideways ? -90 : 0);
     stageItem_.setSize(stageSize);
     stageItem_.update();

@@ -114,9 +114,11 @@ TEST_F(ImageDecoderTest, MakesTheLayerOfAPictureForTheShowingThatItIsToldOf) {
     holder->setFilters(shadow);
     const QImage painted = stage.screenshot();
     holder->removeChildren();
-    holder->addChild(std::make_shared<Bitmap>(plainImage(photo.size(), Qt::red)));
+    int paints = 0;
+    holder->addChild(std::make_shared<CountedBitmap>(images.at(0), paints));
     holder->adoptLayer(*layer);
     EXPECT_EQ(stage.screenshot(), painted);
+    EXPECT_EQ(paints, 0);
 }
 
 TEST_F(ImageDecoderTest, FreesTheOldPictureOfABitmapOffTheMainThread) {

@@ -288,26 +288,58 @@ TEST_F(PaintingTest, AFilteredObjectIsPaintedAgainOnlyWhenItsContentChanges) {
 
 TEST_F(PaintingTest, AnAdoptedLayerIsPaintedWhileItFitsTheWayTheObjectIsShown) {
     const Filters shadow{DropShadowFilter{.distance = 6, .alpha = 0.5, .blurX = 4, .blurY = 4}};
-    const auto picture = stage.addChild(std::make_shared<Sprite>());
-    picture->addChild(std::make_shared<Bitmap>(plainImage({40, 40}, Qt::blue)));
-    picture->setFilters(shadow);
-    picture->setPosition({20, 20});
-    // Made for another picture, so that the one that is painted tells which was used.
+    const QImage picture = plainImage({40, 40}, Qt::blue);
+    int paints = 0;
+    const auto holder = stage.addChild(std::make_shared<Sprite>());
+    holder->addChild(std::make_shared<CountedBitmap>(picture, paints));
+    holder->setFilters(shadow);
+    holder->setPosition({20, 20});
     const auto madeFor = [&](double scale) {
-        return Bitmap::layerOf(plainImage({40, 40}, Qt::red), QTransform::fromScale(scale, scale), {},
-                               shadow);
+        return Bitmap::layerOf(picture, QTransform::fromScale(scale, scale), {}, shadow);
     };
 
-    picture->adoptLayer(madeFor(1));
-    EXPECT_THAT(pixel(40, 40), IsColor(kRed));
-    EXPECT_THAT(pixel(70, 40), IsColor(kWhite));
-    picture->setScale(1.5);
+    holder->adoptLayer(madeFor(1));
+    EXPECT_THAT(pixel(40, 40), IsColor(kBlue));
+    EXPECT_EQ(paints, 0);
+    holder->setScale(1.5);
     EXPECT_THAT(pixel(70, 40), IsColor(kBlue));
-    picture->setScale(2);
-    picture->adoptLayer(madeFor(1));
+    EXPECT_EQ(paints, 1);
+    holder->setScale(2);
+    holder->adoptLayer(madeFor(1));
     EXPECT_THAT(pixel(90, 40), IsColor(kBlue));
-    picture->adoptLayer(madeFor(2));
-    EXPECT_THAT(pixel(90, 40), IsColor(kRed));
+    EXPECT_EQ(paints, 2);
+    holder->adoptLayer(madeFor(2));
+    EXPECT_THAT(pixel(90, 40), IsColor(kBlue));
+    EXPECT_EQ(paints, 2);
+}
+
+TEST_F(PaintingTest, ALayerIsAdoptedOnlyByAnObjectThatShowsJustItsPicture) {
+    const QImage picture = plainImage({40, 40}, Qt::blue);
+    const std::vector<std::pair<const char*, std::function<void(Sprite&, Bitmap&)>>> differences{
+        {"as it is", [](Sprite&, Bitmap&) {}},
+        {"tinted", [](Sprite& holder, Bitmap&) { holder.setColorTransform({.redMultiplier = 0.5}); }},
+        {"with a drawing",
+         [](Sprite& holder, Bitmap&) {
+             holder.drawing().fillRect({0, 0, 5, 5}, Qt::red);
+         }},
+        {"with another child", [](Sprite& holder, Bitmap&) { holder.addChild(std::make_shared<Sprite>()); }},
+        {"never snapped", [](Sprite&, Bitmap& bitmap) { bitmap.setPixelSnapping(PixelSnapping::Never); }},
+        {"not smoothed", [](Sprite&, Bitmap& bitmap) { bitmap.setSmoothing(false); }},
+        {"tinted inside", [](Sprite&, Bitmap& bitmap) { bitmap.setColorTransform({.blueMultiplier = 0.5}); }},
+        {"of another picture", [&](Sprite&, Bitmap& bitmap) { bitmap.setImage(picture.copy()); }},
+    };
+    for (const auto& [name, difference] : differences) {
+        SCOPED_TRACE(name);
+        int paints = 0;
+        const auto holder = stage.addChild(std::make_shared<Sprite>());
+        const auto bitmap = holder->addChild(std::make_shared<CountedBitmap>(picture, paints));
+        holder->setFilters({GlowFilter{}});
+        difference(*holder, *bitmap);
+        holder->adoptLayer(Bitmap::layerOf(picture, {}, {}, holder->filters()));
+        std::ignore = stage.frame();
+        EXPECT_EQ(paints, std::string_view(name) == "as it is" ? 0 : 1);
+        holder->removeFromParent();
+    }
 }
 
 TEST_F(PaintingTest, RepaintingTheDamageGivesTheSamePictureAsRepaintingAll) {

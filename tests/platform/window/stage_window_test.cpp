@@ -4,12 +4,16 @@
 #include <QInputMethodQueryEvent>
 #include <QTest>
 
+#include "platform/display/bitmap.h"
+#include "platform/display/symbol.h"
 #include "platform/input/gestures/transform_gesture.h"
 #include "platform/input/touch_input.h"
 #include "platform/text/native_text_input.h"
+#include "platform/text/text_field.h"
 #include "simulator/device/monitor.h"
 #include "support/box.h"
 #include "support/device_test.h"
+#include "support/pictures.h"
 #include "support/real_window.h"
 
 namespace oblanto {
@@ -29,6 +33,84 @@ bool nativeItemHasKeys() {
 }
 
 using TouchScreenTest = DeviceTest;
+using DenseScreenTest = DeviceTest;
+
+/// Fine detail, which shows whether it was reduced or moved by a fraction of a pixel.
+QImage finePrint(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) % 2 * 255));
+        }
+    }
+    return image;
+}
+
+/// Everything whose pixels the painting code places itself: a reduced picture, one at its own size at an odd
+/// place, a symbol, a text under a shadow, and a clip with odd edges.
+void showEveryKindOfPicture(Sprite& stage) {
+    addBox(stage, {0, 0, 2000, 2000}, QColor(0xfa, 0xf7, 0xf2));
+    auto reduced = stage.addChild(std::make_shared<Bitmap>(finePrint({607, 768})));
+    reduced->setPosition({10, 10});
+    reduced->setScale(0.5);
+    auto odd = stage.addChild(std::make_shared<Bitmap>(finePrint({101, 61})));
+    odd->setPosition({333.3, 17.6});
+    auto symbol = stage.addChild(std::make_shared<SymbolSprite>(Symbol{"button_ok_graphic"}));
+    symbol->setPosition({320.5, 100.25});
+    symbol->setScale(1.3);
+    auto text = stage.addChild(std::make_shared<TextField>());
+    text->setDefaultTextFormat({.size = 17, .color = 0x203060});
+    text->setText("Skuggad text");
+    text->setPosition({330, 220});
+    text->setWidth(150);
+    text->setFilters({DropShadowFilter{.distance = 3, .alpha = 0.6, .blurX = 5, .blurY = 5}});
+    auto clipped = stage.addChild(std::make_shared<Sprite>());
+    clipped->setPosition({20.4, 420.7});
+    clipped->addChild(std::make_shared<Bitmap>(finePrint({300, 200}), PixelSnapping::Never));
+    clipped->setScrollRect(QRectF(10.3, 5.6, 200.5, 100.3));
+}
+
+/// The pixels in which two pictures of one size differ.
+qint64 differingPixels(const QImage& one, const QImage& other) {
+    const QImage left = one.convertToFormat(QImage::Format_RGB32);
+    const QImage right = other.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            differing += left.pixel(x, y) != right.pixel(x, y);
+        }
+    }
+    return differing;
+}
+
+TEST_F(DenseScreenTest, AWindowShowsEachStagePixelAsOneDevicePixelAtAnyPixelRatioUprightOrTurned) {
+    for (const double ratio : {2.0, 3.0}) {
+        atPixelRatio(ratio, [&] {
+            for (const bool turned : {false, true}) {
+                SCOPED_TRACE(turned ? "turned" : "upright");
+                const QSize held = turned ? QSize(1020, 600) : QSize(600, 1020);
+                StageWindow window(std::nullopt);
+                window.resize(held / ratio);
+                window.showNormal();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                Orientation::current().setAspectRatio(AspectRatio::Portrait);
+                runFrames();
+                ASSERT_EQ(Stage::current().size(), QSize(600, 1020));
+                showEveryKindOfPicture(Stage::current());
+                runFrames();
+
+                QImage shown = window.grabWindow();
+                ASSERT_EQ(shown.size(), held);
+                if (turned) {
+                    shown = shown.transformed(QTransform().rotate(90));
+                }
+                EXPECT_EQ(differingPixels(shown, Stage::current().screenshot()), 0);
+                Stage::current().removeChildren();
+                Orientation::current().setAspectRatio(AspectRatio::Any);
+            }
+        });
+    }
+}
 
 TEST_F(TouchScreenTest, TheMouseAFingerAndTheWheelLandOnTheStagePointUnderThemAtAnyRatioEitherWayUp) {
     constexpr QSize kShown(600, 400);
