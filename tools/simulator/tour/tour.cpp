@@ -270,16 +270,20 @@ void Tour::startOffline() {
 }
 
 void Tour::show(const QString& step) {
+    if (options_.pixelRatio == 1) {
+        show(step, hand_.screenshot());
+        return;
+    }
+    // Opening the window lets the workers' results in, so the stage's picture is taken after it.
+    const Monitor monitor(device_);
     const QImage picture = hand_.screenshot();
-    if (options_.pixelRatio != 1) {
-        const QImage shown = Monitor(device_).picture().convertToFormat(picture.format());
-        if (shown != picture) {
-            show(step + "-in-window", shown);
-            throw Error(QString("At pixel ratio %1 the window shows %2 of %3 pixels otherwise")
-                            .arg(options_.pixelRatio)
-                            .arg(differingPixels(shown, picture))
-                            .arg(qsizetype{picture.width()} * picture.height()));
-        }
+    const QImage shown = monitor.picture().convertToFormat(picture.format());
+    if (shown != picture) {
+        show(step + "-in-window", shown);
+        throw Error(QString("At pixel ratio %1 the window shows %2 of %3 pixels otherwise")
+                        .arg(options_.pixelRatio)
+                        .arg(differingPixels(shown, picture))
+                        .arg(qsizetype{picture.width()} * picture.height()));
     }
     show(step, picture);
 }
