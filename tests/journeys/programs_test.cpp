@@ -71,6 +71,7 @@ TEST(ProgramsTest, WhatKeepsTheSimulatorFromStartingIsSaidInOneLine) {
         {{"--device", "watch"}, "unknown device 'watch'"},
         {{"--pixel-ratio", "0"}, "pixel ratio '0'"},
         {{"--pixel-ratio", "two"}, "pixel ratio 'two'"},
+        {{"--pixel-ratio", "3"}, "no whole number of logical pixels"},
         {{"--config", "/no/such.xml"}, "cannot read '/no/such.xml'"},
         {{"--trust", "/dev/null"}, "no certificate"},
         {{"--storage", "/dev/null/below"}, "storage directory"},

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QSizeF>
 #include <algorithm>
 
 #include "platform/runtime/error.h"
@@ -22,7 +23,7 @@ DeviceModel modelNamed(const QString& name) {
     return *model;
 }
 
-double pixelRatioIn(const QString& text) {
+double pixelRatioIn(const QString& text, DeviceModel model) {
     bool valid = false;
     const double ratio = text.toDouble(&valid);
     if (!valid || ratio < kLeastPixelRatio || ratio > kGreatestPixelRatio) {
@@ -30,6 +31,16 @@ double pixelRatioIn(const QString& text) {
                                 .arg(text)
                                 .arg(kLeastPixelRatio)
                                 .arg(kGreatestPixelRatio));
+    }
+    // A window is measured in whole logical pixels, so another size would change the stage's.
+    const QSize screen = deviceInfoOf(model).screenResolution;
+    if (QSizeF(screen) / ratio != QSizeF((QSizeF(screen) / ratio).toSize())) {
+        throw ArgumentError(
+            QString("the %1's %2 x %3 pixels make no whole number of logical pixels at ratio %4")
+                .arg(nameOf(model))
+                .arg(screen.width())
+                .arg(screen.height())
+                .arg(text));
     }
     return ratio;
 }
@@ -79,10 +90,11 @@ Options parseOptions(const QStringList& arguments) {
             QString("Unexpected argument '%1'. See --help.").arg(parser.positionalArguments().constFirst()));
     }
 
+    const DeviceModel model = modelNamed(parser.value(device));
     Options options{.help = parser.isSet(help),
-                    .model = modelNamed(parser.value(device)),
+                    .model = model,
                     .landscape = parser.isSet(landscape),
-                    .pixelRatio = pixelRatioIn(parser.value(pixelRatio)),
+                    .pixelRatio = pixelRatioIn(parser.value(pixelRatio), model),
                     .user = parser.value(user),
                     .password = parser.value(password)};
     if (parser.isSet(config)) {
@@ -108,8 +120,8 @@ Runs Oblanto Reader on a simulated device.
                     phone      360 x 640 at 160 dpi, Android
                     tablet-hd  1536 x 2048 at 264 dpi, iOS
   --landscape       start with the device on its side
-  --pixel-ratio N   give the window the device pixel ratio N, as a dense
-                    screen does (such as 2 or 3); it keeps the device's pixels
+  --pixel-ratio N   give the window the device pixel ratio N of a dense screen,
+                    such as 2; the device keeps its pixels
   --config FILE     use FILE in place of the embedded configuration
   --trust CERT.pem  trust one more certificate
   --storage DIR     use DIR as the application storage directory
