@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/display/bitmap.h"
@@ -224,6 +225,32 @@ TEST_F(TouchScreenTest, AClickOfTheMonitorLandsOnItsStagePointAtAnyRatio) {
             monitor.click({110, 220});
             EXPECT_THAT(taps, testing::ElementsAre(QPointF(110, 220)));
         });
+    }
+}
+
+TEST_F(TouchScreenTest, ANativeInputShowsItsTextAlikeAtAnyRatio) {
+    // Each ratio has a process of its own, which leaves its picture in the folder of the first.
+    constexpr auto kFolder = "OBLANTO_TEST_PICTURES";
+    const QTemporaryDir ownFolder;
+    if (!qEnvironmentVariableIsSet(kFolder)) {
+        qputenv(kFolder, ownFolder.path().toUtf8());
+    }
+    const QDir folder(qEnvironmentVariable(kFolder));
+    const auto pictureAt = [&](double ratio) { return folder.filePath(QString("%1.png").arg(ratio)); };
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            sim::Monitor monitor(*this);
+            const auto native = addField<NativeTextInput>(100);
+            native->setText("Blåbär, hjortron");
+            const QRect area = native->boundsIn(Stage::current()).toAlignedRect();
+            // The stage leaves the field's text to the native item.
+            ASSERT_TRUE(monitor.waitUntil(
+                [&] { return monitor.picture().copy(area) != hand().screenshot().copy(area); }));
+            sim::savePicture(monitor.picture().copy(area), pictureAt(ratio));
+        });
+    }
+    if (folder.path() == ownFolder.path()) {
+        EXPECT_TRUE(QImage(pictureAt(2)) == QImage(pictureAt(1))) << "The text differs at ratio 2";
     }
 }
 
