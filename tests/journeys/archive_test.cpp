@@ -14,6 +14,8 @@
 #include "screens/view/components/network_state_display.h"
 #include "screens/view/dialogs/confirm_view_xovel.h"
 #include "screens/view/dialogs/download_view_xovel.h"
+#include "simulator/device/monitor.h"
+#include "support/real_window.h"
 #include "toolkit/components/checkbox.h"
 
 namespace oblanto {
@@ -290,36 +292,46 @@ TEST_F(ArchiveJourney, CoversFarOutOfViewGiveBackTheirPicturesAndReturnAsTheyWer
     EXPECT_TRUE(look() == before);
 }
 
-TEST_F(ArchiveJourney, ThePanelsAndTheGridFitEveryDeviceEitherWayUp) {
-    publishIssues(9);
-    launchAndLogIn();
-    server().setOnline(false);
-    for (const auto& [model, coverHeight] : {std::pair(sim::DeviceModel::Phone, 112.0),
-                                             {sim::DeviceModel::Tablet, 205},
-                                             {sim::DeviceModel::TabletHd, 410}}) {
-        SCOPED_TRACE(qPrintable(nameOf(model)));
-        environment().device = deviceInfoOf(model);
-        app.launch();
-        awaitRestingScreen(segments::kStart);
-        press(symbols::ButtonArchiveGraphic);
-        EXPECT_NEAR(app.all<InventoryListItem>().at(0)->width(), coverHeight * 0.79, 2);
+TEST_F(ArchiveJourney, ThePanelsAndTheGridFitEveryDeviceEitherWayUpAtAnyRatio) {
+    // A window at the ratio must show what the stage does, to the pixel.
+    const auto expectTheWindowToShowTheStage = [&] {
+        const QImage stage = hand().screenshot();
+        EXPECT_TRUE(sim::Monitor(*this).picture().convertToFormat(stage.format()) == stage);
+    };
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            publishIssues(9);
+            launchAndLogIn();
+            server().setOnline(false);
+            for (const auto& [model, coverHeight] : {std::pair(sim::DeviceModel::Phone, 112.0),
+                                                     {sim::DeviceModel::Tablet, 205},
+                                                     {sim::DeviceModel::TabletHd, 410}}) {
+                SCOPED_TRACE(qPrintable(nameOf(model)));
+                environment().device = deviceInfoOf(model);
+                app.launch();
+                awaitRestingScreen(segments::kStart);
+                press(symbols::ButtonArchiveGraphic);
+                EXPECT_NEAR(app.all<InventoryListItem>().at(0)->width(), coverHeight * 0.79, 2);
 
-        for (const Symbol panelButton : {symbols::ButtonFilterGraphic, symbols::ButtonTrashGraphic}) {
-            press(panelButton);
-            for (int turn = 0; turn < 2; ++turn) {
-                hand().rotate();
-                const Stage& stage = Stage::current();
-                const QRectF slot = app.the<PanelSlot>()->boundsIn(stage);
-                const QRectF panel = app.the<PanelSlot>()->panel()->boundsIn(stage);
-                EXPECT_EQ(slot.width(), stage.stageWidth());
-                EXPECT_LE(QLineF(panel.center(), slot.center()).length(), 1);
-                EXPECT_FALSE(panel.intersects(app.the<NetworkStateDisplay>()->boundsIn(stage)));
-                EXPECT_NEAR(app.the<BottomBar>()->boundsIn(stage).bottom(), stage.stageHeight(), 1);
-                for (const auto& each : app.all<InventoryListItem>()) {
-                    EXPECT_LE(each->boundsIn(stage).right(), stage.stageWidth());
+                for (const Symbol panelButton : {symbols::ButtonFilterGraphic, symbols::ButtonTrashGraphic}) {
+                    press(panelButton);
+                    for (int turn = 0; turn < 2; ++turn) {
+                        hand().rotate();
+                        const Stage& stage = Stage::current();
+                        const QRectF slot = app.the<PanelSlot>()->boundsIn(stage);
+                        const QRectF panel = app.the<PanelSlot>()->panel()->boundsIn(stage);
+                        EXPECT_EQ(slot.width(), stage.stageWidth());
+                        EXPECT_LE(QLineF(panel.center(), slot.center()).length(), 1);
+                        EXPECT_FALSE(panel.intersects(app.the<NetworkStateDisplay>()->boundsIn(stage)));
+                        EXPECT_NEAR(app.the<BottomBar>()->boundsIn(stage).bottom(), stage.stageHeight(), 1);
+                        for (const auto& each : app.all<InventoryListItem>()) {
+                            EXPECT_LE(each->boundsIn(stage).right(), stage.stageWidth());
+                        }
+                        expectTheWindowToShowTheStage();
+                    }
                 }
             }
-        }
+        });
     }
 }
 

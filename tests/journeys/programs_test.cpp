@@ -69,6 +69,9 @@ TEST(ProgramsTest, WhatKeepsTheSimulatorFromStartingIsSaidInOneLine) {
         {{"stray"}, "stray"},
         {{"--device"}, "--device"},
         {{"--device", "watch"}, "unknown device 'watch'"},
+        {{"--pixel-ratio", "0"}, "pixel ratio '0'"},
+        {{"--pixel-ratio", "two"}, "pixel ratio 'two'"},
+        {{"--pixel-ratio", "3"}, "no whole number of logical pixels"},
         {{"--config", "/no/such.xml"}, "cannot read '/no/such.xml'"},
         {{"--trust", "/dev/null"}, "no certificate"},
         {{"--storage", "/dev/null/below"}, "storage directory"},
@@ -94,6 +97,7 @@ TEST(ProgramsTest, EachProgramOpensAWindowOfItsScreensSize) {
         {"oblanto-reader", {}, "1280x1100"},
         {"oblanto-simulator", {}, "768x1024"},
         {"oblanto-simulator", {"--landscape"}, "1024x768"},
+        {"oblanto-simulator", {"--pixel-ratio", "2"}, "768x1024"},
     };
     for (const auto& [program, arguments, geometry] : cases) {
         const XDisplay display;

@@ -54,8 +54,9 @@ bool RealWindow::waitUntil(const std::function<bool()>& condition) {
 }
 
 void RealWindow::pointAt(sim::Spot spot) {
-    const QPoint point = window_->mapToGlobal(spot.point.toPoint());
-    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+    // xdotool counts the X server's pixels, which are device pixels.
+    const QPoint pixel = (window_->positionOf(spot.point) * window_->devicePixelRatio()).toPoint();
+    xdotool({"mousemove", "--window", windowId(), QString::number(pixel.x()), QString::number(pixel.y())});
 }
 
 void RealWindow::click(sim::Spot spot) {
@@ -99,7 +100,7 @@ void RealWindow::xdotool(const QStringList& arguments) {
 }
 
 QSize RealWindow::size() const {
-    return window_->size();
+    return window_->size() * window_->devicePixelRatio();
 }
 
 QImage RealWindow::screenshot() const {

@@ -40,6 +40,7 @@ public:
     /// The app keeps running while the command does.
     void xdotool(const QStringList& arguments);
 
+    /// In device pixels, as the stage and the screenshot are.
     [[nodiscard]] QSize size() const;
     /// The window's pixels as the X server has them.
     [[nodiscard]] QImage screenshot() const;
@@ -57,9 +58,9 @@ private:
 /// that a plain TEST does.
 void onRealDisplay(const std::function<void()>& body);
 
-/// Runs `body` in a process whose windows have `ratio` as their device pixel ratio, as on a dense screen. Like
-/// `onRealDisplay`, it starts the current test again, and may enclose `onRealDisplay`. A test may run bodies
-/// at several ratios, each in a process of its own.
+/// Runs `body` in a process whose windows have `ratio` as their device pixel ratio, as on a dense screen.
+/// Like `onRealDisplay`, it starts the current test again, and may enclose `onRealDisplay`. A test may run
+/// bodies at several ratios, each in a process of its own.
 void atPixelRatio(double ratio, const std::function<void()>& body);
 
 /// Runs the current test in a process of its own, and fails if it fails there.

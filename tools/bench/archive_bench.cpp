@@ -61,19 +61,25 @@ std::vector<double> scrollToTheEnd(Subscriber& user) {
     return frames;
 }
 
-Rows measureScrolling() {
-    Subscriber user(sim::DeviceModel::TabletHd, issuesWithCovers(kManyIssues, kCoverSize));
+/// The memory that scrolling adds is the same at any ratio, so only the first measures it.
+Rows measureScrolling(double pixelRatio) {
+    Subscriber user(sim::DeviceModel::TabletHd, issuesWithCovers(kManyIssues, kCoverSize), pixelRatio);
     user.app.press(symbols::ButtonArchiveGraphic);
     user.restOn(segments::kInventory);
     std::vector<double> frames;
     const double added = megabytesAddedBy([&] { frames = scrollToTheEnd(user); });
-    return {{"Archive of 1,000 scrolling on tablet-hd, 99th percentile frame", "ms", percentile(frames, 0.99),
-             kFrameMs},
-            {"Archive of 1,000 scrolled from end to end, memory added", "MB", added, 200}};
+    Rows rows{
+        {withPixelRatio("Archive of 1,000 scrolling on tablet-hd", pixelRatio) + ", 99th percentile frame",
+         "ms", percentile(frames, 0.99), kFrameMs}};
+    if (pixelRatio == 1) {
+        rows.push_back({"Archive of 1,000 scrolled from end to end, memory added", "MB", added, 200});
+    }
+    return rows;
 }
 
 const Scenario comingUp("archive/come_up", measureComingUp);
-const Scenario scrolling("archive/scroll", measureScrolling);
+const Scenario scrolling("archive/scroll", [] { return measureScrolling(1); });
+const Scenario denseScrolling("archive/scroll_at_2", [] { return measureScrolling(2); });
 
 }  // namespace
 }  // namespace oblanto::bench

@@ -8,6 +8,7 @@
 #include "simulator/device/simulated_device.h"
 #include "toolkit/graphics/graphics.h"
 #include "toolkit/graphics/symbols.h"
+#include "window_painter.h"
 
 namespace oblanto::bench {
 namespace {
@@ -15,9 +16,9 @@ namespace {
 constexpr int kFrames = 30;
 constexpr QSize kCoverSize(324, 411);
 
-/// A tablet-hd stage with the app's ground on it.
+/// A tablet-hd stage with the app's ground on it, painted as a window at `pixelRatio` paints it.
 struct Scene {
-    Scene() {
+    explicit Scene(double pixelRatio) : painter(pixelRatio) {
         Resources::setGraphics(std::make_shared<Graphics>(stage));
         cover(*stage.addChild(std::make_shared<SymbolSprite>(symbols::AppBackgroundGraphic)));
     }
@@ -41,13 +42,13 @@ struct Scene {
 
     /// The times of frames before each of which `change` gets the frame's number, from 1.
     std::vector<double> frameTimes(const std::function<void(int)>& change) {
-        std::ignore = stage.frame();
+        painter.paint();
         std::vector<double> times;
         for (int frame = 1; frame <= kFrames; ++frame) {
             times.push_back(millisecondsOf([&] {
                 change(frame);
                 device.runFrames();
-                std::ignore = stage.frame();
+                painter.paint();
             }));
             direct.draw();
         }
@@ -57,14 +58,16 @@ struct Scene {
     sim::SimulatedDevice device{sim::DeviceModel::TabletHd};
     Stage& stage = Stage::current();
     DirectFrames direct{stage.size()};
+    WindowPainter painter;
 };
 
 Row frameRow(const QString& name, const std::vector<double>& times) {
     return {name + ", 90th percentile", "ms", percentile(times, 0.9), kFrameMs};
 }
 
-const Scenario pages("display/pages", [] {
-    Scene scene;
+/// The rows of moving pages; a still stage paints nothing at any ratio, so only the first counts its frames.
+Rows pageRows(double pixelRatio) {
+    Scene scene(pixelRatio);
     const auto strip = scene.stage.addChild(std::make_shared<Sprite>());
     strip->addChild(std::make_shared<Bitmap>(pictureOf(kPageSize)));
     strip->addChild(std::make_shared<Bitmap>(pictureOf(kPageSize)))->setX(kPageSize.width());
@@ -73,17 +76,21 @@ const Scenario pages("display/pages", [] {
     const double floor = percentile(scene.direct.times(), 0.5);
     const auto pinch = scene.frameTimes([&](int frame) { strip->setScale(0.6 + 5.4 * frame / kFrames); });
 
-    scene.device.advance(1s);
-    const qint64 framesBefore = FrameLoop::current().frameCount();
-    scene.device.advance(10s);
-    const auto stillFrames = static_cast<double>(FrameLoop::current().frameCount() - framesBefore);
-    return Rows{{"Frame with two moving pictures", "ms", percentile(swipe, 0.5), floor, 1.5},
-                frameRow("Frame of a pinch to 6 times", pinch),
-                {"Frames of a still stage in 10 s", "frames", stillFrames, 0}};
-});
+    Rows rows{{withPixelRatio("Frame with two moving pictures", pixelRatio), "ms", percentile(swipe, 0.5),
+               floor, 1.5},
+              frameRow(withPixelRatio("Frame of a pinch to 6 times", pixelRatio), pinch)};
+    if (pixelRatio == 1) {
+        scene.device.advance(1s);
+        const qint64 framesBefore = FrameLoop::current().frameCount();
+        scene.device.advance(10s);
+        const auto stillFrames = static_cast<double>(FrameLoop::current().frameCount() - framesBefore);
+        rows.push_back({"Frames of a still stage in 10 s", "frames", stillFrames, 0});
+    }
+    return rows;
+}
 
-const Scenario screens("display/screens", [] {
-    Scene scene;
+Rows screenRows(double pixelRatio) {
+    Scene scene(pixelRatio);
     const auto list = scene.addCovers(1000);
     list->setScrollRect(QRectF(QPointF(), scene.stage.size()));
     const auto scroll = scene.frameTimes(
@@ -94,8 +101,14 @@ const Scenario screens("display/screens", [] {
         next->setAlpha(frame / (kFrames + 1.0));
         list->setAlpha(1 - next->alpha());
     });
-    return Rows{frameRow("Frame of scrolling 1,000 cells", scroll), frameRow("Frame of a cross-fade", fade)};
-});
+    return Rows{frameRow(withPixelRatio("Frame of scrolling 1,000 cells", pixelRatio), scroll),
+                frameRow(withPixelRatio("Frame of a cross-fade", pixelRatio), fade)};
+}
+
+const Scenario pages("display/pages", [] { return pageRows(1); });
+const Scenario densePages("display/pages_at_2", [] { return pageRows(2); });
+const Scenario screens("display/screens", [] { return screenRows(1); });
+const Scenario denseScreens("display/screens_at_2", [] { return screenRows(2); });
 
 }  // namespace
 }  // namespace oblanto::bench

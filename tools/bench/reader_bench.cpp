@@ -19,8 +19,9 @@ constexpr int kSecondsToCalmDown = 3;
 
 /// A subscriber with one heavy issue downloaded.
 struct Shelf : Subscriber {
-    explicit Shelf(sim::DeviceModel model, const publisher::Issue& issue = publisher::heavyIssue(1, kPages))
-        : Subscriber(model, {issue}), preview(issue.pages.front().preview) {
+    explicit Shelf(sim::DeviceModel model, double pixelRatio = 1,
+                   const publisher::Issue& issue = publisher::heavyIssue(1, kPages))
+        : Subscriber(model, {issue}, pixelRatio), preview(issue.pages.front().preview) {
         read();
         leave();
     }
@@ -91,9 +92,11 @@ private:
     std::vector<double> direct_;
 };
 
-const Scenario frames("reader/frames", [] {
+/// The frames of gestures on a page; a page at rest paints nothing at any ratio, so only the first counts its
+/// frames.
+Rows gestureRows(double pixelRatio) {
     constexpr int kRounds = 20;
-    Shelf shelf(sim::DeviceModel::TabletHd);
+    Shelf shelf(sim::DeviceModel::TabletHd, pixelRatio);
     shelf.read();
     FrameMeter meter(shelf);
     Rows rows;
@@ -101,7 +104,7 @@ const Scenario frames("reader/frames", [] {
         for (int count = 0; count < kRounds; ++count) {
             round();
         }
-        meter.report(name, rows);
+        meter.report(withPixelRatio(name, pixelRatio), rows);
     };
     const auto swipe = [&] { meter.gesture({{1200, 700, 400, 700}}, 15); };
     const auto zoomIn = [&] { meter.gesture({{668, 900, 468, 900}, {868, 900, 1068, 900}}, 20); };
@@ -117,13 +120,17 @@ const Scenario frames("reader/frames", [] {
         meter.gesture({{600, 700, 1000, 1200}}, 15);
     });
     shelf.hand.rotate();
-    shelf.app.awaitRest();
-    std::ignore = Stage::current().frame();
+    shelf.restOn(segments::kReader);
     measure("Frame of a swipe between spreads", swipe);
 
-    rows.push_back({"Frames of a page at rest in 10 s", "frames", shelf.framesWhileLeftAlone(), 0});
+    if (pixelRatio == 1) {
+        rows.push_back({"Frames of a page at rest in 10 s", "frames", shelf.framesWhileLeftAlone(), 0});
+    }
     return rows;
-});
+}
+
+const Scenario frames("reader/frames", [] { return gestureRows(1); });
+const Scenario denseFrames("reader/frames_at_2", [] { return gestureRows(2); });
 
 const Scenario opening("reader/opening", [] {
     constexpr int kRuns = 9;

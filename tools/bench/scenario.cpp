@@ -35,6 +35,10 @@ Scenario::Scenario(const char* name, Rows (*measure)()) {
         ->Unit(benchmark::kSecond);
 }
 
+QString withPixelRatio(const QString& name, double pixelRatio) {
+    return pixelRatio == 1 ? name : QString("%1 at pixel ratio %2").arg(name).arg(pixelRatio);
+}
+
 const Rows& measuredRows() {
     return rows();
 }

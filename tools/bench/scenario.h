@@ -36,6 +36,9 @@ struct Scenario {
     Scenario(const char* name, Rows (*measure)());
 };
 
+/// The name of a row whose frames were painted as a window at that device pixel ratio paints them.
+[[nodiscard]] QString withPixelRatio(const QString& name, double pixelRatio);
+
 /// The rows of all scenarios that have run.
 [[nodiscard]] const Rows& measuredRows();
 

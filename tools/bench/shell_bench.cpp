@@ -57,10 +57,16 @@ const Scenario startUp("shell/start_up", [] {
                  percentile(ours, 0.5) - kFadeMs, percentile(bare, 0.5), 4}};
 });
 
-const Scenario dialog("shell/dialog", [] {
+/// The frames of a dialog coming up; a still screen paints nothing at any ratio, so only the first counts its
+/// frames.
+Rows dialogRows(double pixelRatio) {
     constexpr int kRounds = 20;
-    Subscriber user(sim::DeviceModel::TabletHd, issuesWithCovers(kIssues, kLargeCoverSize));
-    const double stillFrames = user.framesWhileLeftAlone();
+    Subscriber user(sim::DeviceModel::TabletHd, issuesWithCovers(kIssues, kLargeCoverSize), pixelRatio);
+    Rows rows;
+    if (pixelRatio == 1) {
+        rows.push_back(
+            {"Frames of the still start screen in 10 s", "frames", user.framesWhileLeftAlone(), 0});
+    }
 
     DirectFrames direct(Stage::current().size());
     std::vector<double> frames;
@@ -75,11 +81,14 @@ const Scenario dialog("shell/dialog", [] {
         user.restOn(segments::kStart);
     }
     const double ours = percentile(frames, 0.99);
-    return Rows{
-        {"Frames of the still start screen in 10 s", "frames", stillFrames, 0},
-        {"Frame of a dialog coming up, 99th percentile", "ms", ours, percentile(direct.times(), 0.5), 4},
-        {"Frame of a dialog coming up, against one frame", "ms", ours, kFrameMs}};
-});
+    const QString name = withPixelRatio("Frame of a dialog coming up", pixelRatio);
+    rows.push_back({name + ", 99th percentile", "ms", ours, percentile(direct.times(), 0.5), 4});
+    rows.push_back({name + ", against one frame", "ms", ours, kFrameMs});
+    return rows;
+}
+
+const Scenario dialog("shell/dialog", [] { return dialogRows(1); });
+const Scenario denseDialog("shell/dialog_at_2", [] { return dialogRows(2); });
 
 }  // namespace
 }  // namespace oblanto::bench

@@ -2,7 +2,6 @@
 
 #include "core/model/device/device_token.h"
 #include "core/navigation/segments.h"
-#include "platform/display/stage.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/storage/file_system.h"
 #include "publisher/issues/jpeg.h"
@@ -10,12 +9,14 @@
 
 namespace oblanto::bench {
 
-Subscriber::Subscriber(sim::DeviceModel model, std::vector<publisher::Issue> issues) : device(model) {
+Subscriber::Subscriber(sim::DeviceModel model, std::vector<publisher::Issue> issues, double pixelRatio)
+    : device(model) {
     for (publisher::Issue& issue : issues) {
         backend.publish(std::move(issue));
     }
     device.configure(backend.configuration(), backend.certificatePem());
     app.launch();
+    painter_.emplace(pixelRatio);
     app.logIn(backend.account().user, backend.account().password);
     restOn(segments::kStart);
 }
@@ -23,12 +24,12 @@ Subscriber::Subscriber(sim::DeviceModel model, std::vector<publisher::Issue> iss
 void Subscriber::restOn(const QString& path) {
     app.awaitScreen(path);
     app.awaitRest();
-    std::ignore = Stage::current().frame();
+    painter_->paint();
 }
 
 void Subscriber::runFrame() {
     device.runFrames();
-    std::ignore = Stage::current().frame();
+    painter_->paint();
 }
 
 double Subscriber::framesWhileLeftAlone() {

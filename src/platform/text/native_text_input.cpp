@@ -91,7 +91,10 @@ void NativeTextInput::contentSet() {
 
 void NativeTextInput::connectItem() {
     QQuickItem* item = overlay_.item();
-    item->setProperty("font", font());
+    // Qt's default hinting changes with the pixel ratio; the stage's text keeps one at every ratio.
+    QFont shown = font();
+    shown.setHintingPreference(QFont::PreferVerticalHinting);
+    item->setProperty("font", shown);
     item->setProperty("color", color());
     item->setProperty("selectionColor", kSelectionColor);
     item->setProperty("passwordCharacter", QString(kMaskCharacter));

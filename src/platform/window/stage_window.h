@@ -19,6 +19,10 @@ public:
 
     void open();
 
+    /// Where a point of the stage lies in the window, in the window's units: whatever its device pixel ratio,
+    /// and however the stage is turned in it.
+    [[nodiscard]] QPointF positionOf(QPointF stagePoint) const { return stageItem_.mapToScene(stagePoint); }
+
 private:
     void resizeEvent(QResizeEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;

@@ -2,13 +2,16 @@
 
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/display/bitmap.h"
 #include "platform/display/symbol.h"
 #include "platform/input/gestures/transform_gesture.h"
+#include "platform/input/touch_input.h"
 #include "platform/text/native_text_input.h"
 #include "platform/text/text_field.h"
+#include "simulator/device/monitor.h"
 #include "support/box.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
@@ -121,6 +124,48 @@ TEST_F(DenseScreenTest, AWindowShowsEachStagePixelAsOneDevicePixelAtAnyPixelRati
     }
 }
 
+TEST_F(TouchScreenTest, TheMouseAFingerAndTheWheelLandOnTheStagePointUnderThemAtAnyRatioEitherWayUp) {
+    constexpr QSize kShown(600, 400);
+    constexpr QPointF kStagePoint(110, 220);
+    constexpr QPointF kReach(10, 0);
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            StageWindow window(std::nullopt);
+            window.resize(kShown / ratio);
+            window.showNormal();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QList<QPointF> pressed;
+            TouchInput::current().pressed().add(lifetime_,
+                                                [&](const Finger& finger) { pressed << finger.position; });
+            const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+
+            for (const bool turned : {false, true}) {
+                SCOPED_TRACE(turned ? "turned" : "upright");
+                Orientation::current().setAspectRatio(turned ? AspectRatio::Portrait : AspectRatio::Any);
+                runFrames();
+                ASSERT_EQ(Stage::current().size(), turned ? kShown.transposed() : kShown);
+                // A stage on its side has its top at the window's left.
+                const QPointF pixel =
+                    turned ? QPointF(kStagePoint.y(), kShown.height() - kStagePoint.x()) : kStagePoint;
+                const QPoint position = (pixel / ratio).toPoint();
+                EXPECT_EQ(window.positionOf(kStagePoint), QPointF(position));
+                pressed.clear();
+
+                QTest::mouseClick(&window, Qt::LeftButton, {}, position);
+                QTest::touchEvent(&window, screen.get()).press(0, position);
+                QTest::touchEvent(&window, screen.get()).release(0, position);
+                QWheelEvent wheel(position, window.mapToGlobal(position), {},
+                                  {0, QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::ControlModifier,
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(&window, &wheel);
+                runFrames(10);
+                EXPECT_THAT(pressed, testing::ElementsAre(kStagePoint, kStagePoint, kStagePoint - kReach,
+                                                          kStagePoint + kReach));
+            }
+        });
+    }
+}
+
 TEST_F(TouchScreenTest, TwoFingersPinchOnAStageThatIsShownOnItsSide) {
     StageWindow window(std::nullopt);
     window.resize(600, 400);
@@ -146,29 +191,78 @@ TEST_F(TouchScreenTest, TwoFingersPinchOnAStageThatIsShownOnItsSide) {
     EXPECT_EQ(pinch.touchesCount(), 0);
 }
 
-TEST(StageWindowTest, TheMouseIsAFingerAndTheWindowShowsWhatChanged) {
-    onRealDisplay([] {
-        RealWindow window;
-        Lifetime lifetime;
-        addBox(Stage::current(), {0, 0, 768, 1024}, Qt::blue);
-        const auto box = addBox(Stage::current(), {100, 200, 200, 200}, Qt::red);
-        QList<QPointF> taps;
-        box->touchTap().add(lifetime, [&](const TouchEvent& event) {
-            taps << event.stagePosition;
-            box->setX(box->x() + 300);
+TEST(StageWindowTest, TheMouseIsAFingerAndTheWindowShowsWhatChangedAtAnyRatio) {
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [] {
+            onRealDisplay([] {
+                RealWindow window;
+                Lifetime lifetime;
+                addBox(Stage::current(), {0, 0, 768, 1024}, Qt::blue);
+                const auto box = addBox(Stage::current(), {100, 200, 200, 200}, Qt::red);
+                QList<QPointF> taps;
+                box->touchTap().add(lifetime, [&](const TouchEvent& event) {
+                    taps << event.stagePosition;
+                    box->setX(box->x() + 300);
+                });
+
+                // Away from the screen's corner, the X server's pixels and the window's units part.
+                QWindow& shown = *QGuiApplication::topLevelWindows().at(0);
+                shown.setPosition(QPoint(40, 30) / shown.devicePixelRatio());
+                ASSERT_TRUE(window.waitUntil([&] { return shown.mapToGlobal(QPoint()) != QPoint(); }));
+
+                window.click({110, 220});
+                ASSERT_TRUE(
+                    window.waitUntil([&] { return window.screenshot().pixelColor(410, 220) == Qt::red; }));
+                EXPECT_EQ(window.screenshot().pixelColor(110, 220), QColor(Qt::blue));
+
+                TransformGesture pinch(*box);
+                double scale = 1;
+                pinch.changed().add(lifetime, [&] { scale *= pinch.scale(); });
+                window.pinch(box, 2);
+                EXPECT_TRUE(window.waitUntil([&] { return scale > 1.4 && pinch.touchesCount() == 0; }));
+                EXPECT_THAT(taps, testing::ElementsAre(QPointF(110, 220)));
+            });
         });
+    }
+}
 
-        window.click({110, 220});
-        ASSERT_TRUE(window.waitUntil([&] { return window.screenshot().pixelColor(410, 220) == Qt::red; }));
-        EXPECT_EQ(window.screenshot().pixelColor(110, 220), QColor(Qt::blue));
+TEST_F(TouchScreenTest, AClickOfTheMonitorLandsOnItsStagePointAtAnyRatio) {
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            sim::Monitor monitor(*this);
+            QList<QPointF> taps;
+            Stage::current().touchTap().add(lifetime_,
+                                            [&](const TouchEvent& event) { taps << event.stagePosition; });
+            monitor.click({110, 220});
+            EXPECT_THAT(taps, testing::ElementsAre(QPointF(110, 220)));
+        });
+    }
+}
 
-        TransformGesture pinch(*box);
-        double scale = 1;
-        pinch.changed().add(lifetime, [&] { scale *= pinch.scale(); });
-        window.pinch(box, 2);
-        EXPECT_TRUE(window.waitUntil([&] { return scale > 1.4 && pinch.touchesCount() == 0; }));
-        EXPECT_THAT(taps, testing::ElementsAre(QPointF(110, 220)));
-    });
+TEST_F(TouchScreenTest, ANativeInputShowsItsTextAlikeAtAnyRatio) {
+    // Each ratio has a process of its own, which leaves its picture in the folder of the first.
+    constexpr auto kFolder = "OBLANTO_TEST_PICTURES";
+    const QTemporaryDir ownFolder;
+    if (!qEnvironmentVariableIsSet(kFolder)) {
+        qputenv(kFolder, ownFolder.path().toUtf8());
+    }
+    const QDir folder(qEnvironmentVariable(kFolder));
+    const auto pictureAt = [&](double ratio) { return folder.filePath(QString("%1.png").arg(ratio)); };
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            sim::Monitor monitor(*this);
+            const auto native = addField<NativeTextInput>(100);
+            native->setText("Blåbär, hjortron");
+            const QRect area = native->boundsIn(Stage::current()).toAlignedRect();
+            // The stage leaves the field's text to the native item.
+            ASSERT_TRUE(monitor.waitUntil(
+                [&] { return monitor.picture().copy(area) != hand().screenshot().copy(area); }));
+            sim::savePicture(monitor.picture().copy(area), pictureAt(ratio));
+        });
+    }
+    if (folder.path() == ownFolder.path()) {
+        EXPECT_TRUE(QImage(pictureAt(2)) == QImage(pictureAt(1))) << "The text differs at ratio 2";
+    }
 }
 
 TEST(StageWindowTest, ResizingTurnsTheDeviceAndALockTurnsTheWindowBack) {

@@ -12,15 +12,16 @@ class StageWindow;
 
 namespace oblanto::sim {
 
-/// A window on a simulated device, for what only a window has: the native items, and so the real web engine.
-/// It needs no display. Only the items of objects made while it exists are shown, and it must not outlive the
-/// run.
+/// A window on a simulated device, for what only a window has: the native items, and so the real web engine,
+/// and a device pixel ratio. It needs no display. Only the items of objects made while it exists are shown,
+/// and it must not outlive the run.
 class Monitor {
 public:
+    /// Opens the window without letting the device's time pass.
     explicit Monitor(SimulatedDevice& device);
     ~Monitor();
 
-    /// The stage with its native items.
+    /// The stage with its native items, in device pixels, as the window paints it at its pixel ratio.
     [[nodiscard]] QImage picture() const;
 
     /// A mouse click, which reaches native items too.

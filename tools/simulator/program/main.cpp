@@ -12,7 +12,7 @@ namespace {
 constexpr auto kProgramName = "oblanto-simulator";
 
 void simulate(const Options& options) {
-    const Program program(kProgramName);
+    const Program program(kProgramName, options.pixelRatio);
     Environment environment = systemEnvironment(options.storageDirectory);
     environment.device = deviceInfoOf(options.model);
     environment.configFile = options.configFile.value_or(environment.configFile);
@@ -24,7 +24,7 @@ void simulate(const Options& options) {
 
 void takeTour(const Options& options) {
     Program::useNoDisplay();
-    const Program program(kProgramName);
+    const Program program(kProgramName, options.pixelRatio);
     Tour(options).take();
 }
 

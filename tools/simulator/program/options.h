@@ -14,6 +14,8 @@ struct Options {
     bool help = false;
     DeviceModel model = DeviceModel::Tablet;
     bool landscape = false;
+    /// The windows' device pixel ratio, as on a dense screen; their size in device pixels stays the device's.
+    double pixelRatio = 1;
     std::optional<QString> configFile;
     QByteArray trustedCertificates;
     std::optional<QString> storageDirectory;

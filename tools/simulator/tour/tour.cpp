@@ -29,6 +29,20 @@ bool showsLightOnBlack(const QImage& page) {
     return page.pixelColor(0, 0) == Qt::black && page != ground;
 }
 
+/// Every pixel differs between pictures of different sizes.
+qsizetype differingPixels(const QImage& one, const QImage& other) {
+    if (one.size() != other.size()) {
+        return std::max(qsizetype{one.width()} * one.height(), qsizetype{other.width()} * other.height());
+    }
+    qsizetype count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            count += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 Tour::Tour(const Options& options) : options_(options), device_(options.model) {
@@ -56,7 +70,7 @@ void Tour::take() {
         browseArchive();
         startOffline();
     } catch (const Error&) {
-        show("failed");
+        show("failed", hand_.screenshot());
         throw;
     }
 }
@@ -270,6 +284,25 @@ void Tour::startOffline() {
     app_.press(symbols::ButtonNewsGraphic);
     app_.awaitDialog<NoticeViewXovel>();
     show("news-failed");
+}
+
+void Tour::show(const QString& step) {
+    if (options_.pixelRatio == 1) {
+        show(step, hand_.screenshot());
+        return;
+    }
+    // Opening the window lets the workers' results in, so the stage's picture is taken after it.
+    const Monitor monitor(device_);
+    const QImage picture = hand_.screenshot();
+    const QImage shown = monitor.picture().convertToFormat(picture.format());
+    if (shown != picture) {
+        show(step + "-in-window", shown);
+        throw Error(QString("At pixel ratio %1 the window shows %2 of %3 pixels otherwise")
+                        .arg(options_.pixelRatio)
+                        .arg(differingPixels(shown, picture))
+                        .arg(qsizetype{picture.width()} * picture.height()));
+    }
+    show(step, picture);
 }
 
 void Tour::show(const QString& step, const QImage& picture) {

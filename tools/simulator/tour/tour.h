@@ -30,8 +30,8 @@ private:
     void browseArchive();
     void startOffline();
 
-    /// Takes the picture of a step.
-    void show(const QString& step) { show(step, hand_.screenshot()); }
+    /// Takes the picture of a step. At a pixel ratio it must look the same in a window at that ratio.
+    void show(const QString& step);
     void show(const QString& step, const QImage& picture);
 
     Options options_;
