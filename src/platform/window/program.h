@@ -18,8 +18,9 @@ namespace oblanto {
 /// users set nothing, and lets Qt see no command line. It must exist before anything else of Qt is used.
 class Program {
 public:
-    /// Without a display to connect to, it says so and ends the process. A `pixelRatio` other than 1 stands in
-    /// for a dense screen: every window gets it as its device pixel ratio, and is measured in logical units.
+    /// Without a display to connect to, it says so and ends the process. A `pixelRatio` other than 1 stands
+    /// in for a dense screen: every window gets it as its device pixel ratio, and is measured in logical
+    /// units.
     explicit Program(QByteArray name, double pixelRatio = 1);
     ~Program();
 
