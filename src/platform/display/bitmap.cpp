@@ -5,6 +5,7 @@
 #include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 #include "platform/display/image_decoder.h"
+#include "platform/display/stage.h"
 
 namespace oblanto {
 namespace {
@@ -27,9 +28,10 @@ Layer Bitmap::layerOf(const QImage& image, const QTransform& toDevice, const QTr
                       const Filters& filters) {
     const ScaledImage scaled(image);
     Layer layer;
-    layer.update(
-        Layer::viewOf(QRectF(image.rect()), toDevice, parentToDevice), {}, filters,
-        [&](QPainter& painter, QRect /*whole*/) { paint(painter, scaled, kLayerSnapping, kLayerSmoothing); });
+    layer.update(Layer::viewOf(QRectF(image.rect()), toDevice, parentToDevice), {}, filters,
+                 [&](QPainter& painter, QRect /*whole*/) {
+                     std::ignore = paint(painter, scaled, kLayerSnapping, kLayerSmoothing);
+                 });
     layer.setPicture(image.cacheKey());
     return layer;
 }
@@ -72,12 +74,14 @@ QTransform Bitmap::ownPlacement(const QTransform& toDevice) const {
 }
 
 void Bitmap::paintOwn(QPainter& painter) const {
-    paint(painter, image_, snapping_, smoothing_);
+    if (!paint(painter, image_, snapping_, smoothing_) && stage()) {
+        stage()->paintAgainAtNextFrame(*this);
+    }
 }
 
-void Bitmap::paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing) {
+bool Bitmap::paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing) {
     setDeviceTransform(painter, placed(painter.deviceTransform(), snapping));
-    image.paint(painter, image.image().rect(), smoothing, snapping != PixelSnapping::Never);
+    return image.paint(painter, image.image().rect(), smoothing, snapping != PixelSnapping::Never);
 }
 
 }  // namespace oblanto

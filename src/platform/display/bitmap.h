@@ -46,7 +46,9 @@ private:
     static constexpr PixelSnapping kLayerSnapping = PixelSnapping::Auto;
     static constexpr bool kLayerSmoothing = true;
 
-    static void paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing);
+    /// As `ScaledImage::paint`.
+    [[nodiscard]] static bool paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping,
+                                    bool smoothing);
 
     ScaledImage image_;
     PixelSnapping snapping_;

@@ -8,6 +8,7 @@
 #include "platform/display/display_object.h"
 #include "platform/display/geometry.h"
 #include "platform/display/scaled_image.h"
+#include "platform/display/stage.h"
 
 namespace oblanto {
 
@@ -30,14 +31,17 @@ struct Drawing::Figure {
         return !bounds.isEmpty() && (inked || !bitmap.image().isNull());
     }
 
-    void paint(QPainter& painter) const {
+    /// As `ScaledImage::paint`.
+    [[nodiscard]] bool paint(QPainter& painter) const {
         if (!bitmap.image().isNull()) {
-            bitmap.paint(painter, bounds, smoothing);
-        } else if (path.isEmpty()) {
+            return bitmap.paint(painter, bounds, smoothing);
+        }
+        if (path.isEmpty()) {
             painter.fillRect(bounds, brush);
         } else {
             painter.fillPath(path, brush);
         }
+        return true;
     }
 };
 
@@ -118,10 +122,14 @@ QPainterPath Drawing::outline() const {
 }
 
 void Drawing::paint(QPainter& painter) const {
+    bool atRest = true;
     for (const Figure& figure : figures_) {
         if (figure.visible()) {
-            figure.paint(painter);
+            atRest = figure.paint(painter) && atRest;
         }
+    }
+    if (!atRest && owner_.stage()) {
+        owner_.stage()->paintAgainAtNextFrame(owner_);
     }
 }
 

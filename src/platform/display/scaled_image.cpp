@@ -9,6 +9,7 @@
 
 #include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
+#include "platform/runtime/frame_loop.h"
 
 namespace oblanto {
 namespace {
@@ -86,13 +87,14 @@ QImage withSpacedRows(const QImage& image) {
 
 std::array<QImage, 2> ScaledImage::take() {
     lastShownSize_ = {};
+    decidedInFrame_ = -1;
     return {std::exchange(image_, {}), std::exchange(reduced_, {})};
 }
 
-void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, bool snapping) const {
+bool ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, bool snapping) const {
     const QRectF part = area & image_.rect();
     if (part.isEmpty()) {
-        return;
+        return true;
     }
     const QTransform device = painter.deviceTransform();
     const QSize shownSize = pixelSizeOf(device.mapRect(QRectF(image_.rect())).size());
@@ -112,10 +114,26 @@ void ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
         painter.drawImage(part, source, sourcePart);
     }
     painter.restore();
+    const bool reduced = shownSize.width() < image_.width() && shownSize.height() < image_.height();
+    return !(smoothing && isUpright(device) && reduced && source.size() != shownSize);
+}
+
+bool ScaledImage::resizingTo(QSize shownSize) const {
+    // A first copy is made at the shown size in any case, and on any thread.
+    if (reduced_.isNull()) {
+        lastShownSize_ = shownSize;
+        return false;
+    }
+    const qint64 frame = FrameLoop::current().frameCount();
+    if (shownSize != lastShownSize_ || frame != decidedInFrame_) {
+        resizing_ = std::exchange(lastShownSize_, shownSize) != shownSize;
+        decidedInFrame_ = frame;
+    }
+    return resizing_;
 }
 
 const QImage& ScaledImage::sourceFor(QSize shownSize) const {
-    const bool resizing = std::exchange(lastShownSize_, shownSize) != shownSize && !reduced_.isNull();
+    const bool resizing = resizingTo(shownSize);
     if (shownSize.width() >= image_.width() || shownSize.height() >= image_.height()) {
         return image_;
     }

@@ -50,15 +50,23 @@ public:
     [[nodiscard]] std::array<QImage, 2> take();
 
     /// Paints the part under `area`, with the image's origin at the painter's. With `snapping`, an image that
-    /// needs no scaling is put on whole pixels.
-    void paint(QPainter& painter, const QRectF& area, bool smoothing, bool snapping = true) const;
+    /// needs no scaling is put on whole pixels. False where it painted a rougher stand-in, since the size it
+    /// is shown at changed since the frame before, as in a pinch: painted in the next frame at the same
+    /// size, it comes out as it is at rest.
+    [[nodiscard]] bool paint(QPainter& painter, const QRectF& area, bool smoothing,
+                             bool snapping = true) const;
 
 private:
     [[nodiscard]] const QImage& sourceFor(QSize shownSize) const;
+    [[nodiscard]] bool resizingTo(QSize shownSize) const;
 
     QImage image_;
     mutable QImage reduced_;
     mutable QSize lastShownSize_;
+    /// Whether the size is changing, as decided in that frame. Painted again in it, as into a window and a
+    /// screenshot, the image comes out the same.
+    mutable bool resizing_ = false;
+    mutable qint64 decidedInFrame_ = -1;
 };
 
 }  // namespace oblanto

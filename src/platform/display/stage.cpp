@@ -83,7 +83,19 @@ void Stage::collectDamage() {
     unpainted_ = DamageTracker::simplified(unpainted_ + damage);
 }
 
+void Stage::paintAgainAtNextFrame(const DisplayObject& object) {
+    paintAgain_.push_back(object.weak_from_this());
+    FrameLoop::current().requestFrame();
+}
+
 void Stage::announceDamage() {
+    for (const auto& each : std::exchange(paintAgain_, {})) {
+        // Painting only reads the display list; marking it for the next frame is what changes it.
+        if (const auto object = std::const_pointer_cast<DisplayObject>(
+                std::static_pointer_cast<const DisplayObject>(each.lock()))) {
+            object->appearanceChanged();
+        }
+    }
     collectDamage();
     if (!unannounced_.isEmpty()) {
         damagedSignal_.dispatch(std::exchange(unannounced_, {}));

@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QSize>
 #include <memory>
+#include <vector>
 
 #include "platform/display/sprite.h"
 
@@ -70,6 +71,10 @@ public:
     /// The stage as it is at this moment, changes since the last frame included.
     [[nodiscard]] QImage screenshot();
 
+    /// For painting code: paints `object` again in the next frame, as a picture that was drawn roughly while
+    /// its size changed is drawn as it is at rest once the size has stopped changing.
+    void paintAgainAtNextFrame(const DisplayObject& object);
+
 private:
     void paintTurned(QPainter& painter, const QRegion& region);
     void renderIfInvalid();
@@ -84,6 +89,7 @@ private:
     QImage frame_;
     QRegion unannounced_;
     QRegion unpainted_;
+    std::vector<std::weak_ptr<const Owner>> paintAgain_;
     Signal<> resize_;
     Signal<> render_;
     Signal<const QRegion&> damagedSignal_;

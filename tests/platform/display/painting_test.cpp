@@ -376,6 +376,39 @@ TEST_F(PaintingTest, ALayerIsAdoptedOnlyByAnObjectThatShowsJustItsPicture) {
     }
 }
 
+TEST_F(PaintingTest, APictureThatStopsChangingSizeIsPaintedAgainAsItIsAtRest) {
+    stage.setSize({400, 400});
+    QImage print(607, 768, QImage::Format_RGB32);
+    for (int y = 0; y < print.height(); ++y) {
+        for (int x = 0; x < print.width(); ++x) {
+            print.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) % 2 * 255));
+        }
+    }
+    const auto page = stage.addChild(std::make_shared<Bitmap>(print));
+    const auto paintedAfresh = [&] {
+        QImage whole(stage.size(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.paint(painter, whole.rect());
+        return whole;
+    };
+    page->setScale(0.45);
+    runFrames();
+    std::ignore = stage.frame();
+
+    // A frame of a pinch, painted twice, as into a window and a screenshot.
+    page->setScale(0.4);
+    runFrames();
+    const QImage pinched = stage.screenshot();
+    EXPECT_EQ(paintedAfresh(), pinched);
+
+    runFrames();
+    const QImage atRest = stage.screenshot();
+    EXPECT_NE(atRest, pinched);
+    EXPECT_EQ(paintedAfresh(), atRest);
+    runFrames();
+    EXPECT_TRUE(FrameLoop::current().idle());
+}
+
 TEST_F(PaintingTest, RepaintingTheDamageGivesTheSamePictureAsRepaintingAll) {
     QRandomGenerator random(7);
     std::vector<std::shared_ptr<Sprite>> sprites;
