@@ -85,7 +85,7 @@ qint64 differingPixels(const QImage& one, const QImage& other) {
 }
 
 TEST_F(DenseScreenTest, AWindowShowsEachStagePixelAsOneDevicePixelAtAnyPixelRatioUprightOrTurned) {
-    for (const double ratio : {2.0, 3.0}) {
+    for (const double ratio : {1.5, 2.0, 3.0}) {
         atPixelRatio(ratio, [&] {
             for (const bool turned : {false, true}) {
                 SCOPED_TRACE(turned ? "turned" : "upright");
