@@ -119,12 +119,13 @@ bool ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
 }
 
 bool ScaledImage::resizingTo(QSize shownSize) const {
-    // A first copy is made at the shown size in any case, and on any thread.
+    // A first copy is made at the shown size in any case.
     if (reduced_.isNull()) {
         lastShownSize_ = shownSize;
         return false;
     }
-    const qint64 frame = FrameLoop::current().frameCount();
+    // Layers are made on other threads as well.
+    const qint64 frame = FrameLoop::framesSoFar();
     if (shownSize != lastShownSize_ || frame != decidedInFrame_) {
         resizing_ = std::exchange(lastShownSize_, shownSize) != shownSize;
         decidedInFrame_ = frame;

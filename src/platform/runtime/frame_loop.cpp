@@ -1,10 +1,16 @@
 #include "platform/runtime/frame_loop.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/runtime/runtime.h"
 
 namespace oblanto {
+namespace {
+
+std::atomic<qint64> framesRun = 0;
+
+}  // namespace
 
 FrameLoop& FrameLoop::current() {
     return runLocal<FrameLoop>();
@@ -26,8 +32,13 @@ void FrameLoop::requestFrame() {
     nextFrame_ = after(due_ - now, lifetime_, [this] { runFrame(); });
 }
 
+qint64 FrameLoop::framesSoFar() {
+    return framesRun;
+}
+
 void FrameLoop::runFrame() {
     ++frameCount_;
+    ++framesRun;
     tick_.dispatch();
     guarded([this] { render_.dispatch(); });
     guarded([this] { paint_.dispatch(); });

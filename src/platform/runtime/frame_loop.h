@@ -27,6 +27,8 @@ public:
     /// Whether no frame is on its way.
     [[nodiscard]] bool idle() const { return !nextFrame_.connected(); }
     [[nodiscard]] qint64 frameCount() const { return frameCount_; }
+    /// The frames of all runs so far, which any thread may ask for.
+    [[nodiscard]] static qint64 framesSoFar();
 
 private:
     void runFrame();
