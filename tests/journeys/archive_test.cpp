@@ -14,7 +14,6 @@
 #include "screens/view/components/network_state_display.h"
 #include "screens/view/dialogs/confirm_view_xovel.h"
 #include "screens/view/dialogs/download_view_xovel.h"
-#include "simulator/device/monitor.h"
 #include "support/real_window.h"
 #include "toolkit/components/checkbox.h"
 
@@ -293,11 +292,6 @@ TEST_F(ArchiveJourney, CoversFarOutOfViewGiveBackTheirPicturesAndReturnAsTheyWer
 }
 
 TEST_F(ArchiveJourney, ThePanelsAndTheGridFitEveryDeviceEitherWayUpAtAnyRatio) {
-    // A window at the ratio must show what the stage does, to the pixel.
-    const auto expectTheWindowToShowTheStage = [&] {
-        const QImage stage = hand().screenshot();
-        EXPECT_TRUE(sim::Monitor(*this).picture().convertToFormat(stage.format()) == stage);
-    };
     for (const double ratio : {1.0, 2.0}) {
         atPixelRatio(ratio, [&] {
             publishIssues(9);

@@ -5,6 +5,7 @@
 #include "core/net/network_state.h"
 #include "publisher/issues/test_issues.h"
 #include "screens/view/dialogs/notice_view_xovel.h"
+#include "simulator/device/monitor.h"
 #include "simulator/driver/app_driver.h"
 #include "support/backend_test.h"
 
@@ -43,6 +44,14 @@ protected:
         server().setOnline(online);
         Runtime::current().networkChange().dispatch();
         app.await("the network", [&] { return NetworkState::current().online() == online; });
+    }
+
+    /// A window at this process's pixel ratio (see `atPixelRatio`) must show what the stage does, to the
+    /// pixel.
+    void expectTheWindowToShowTheStage() {
+        const QImage stage = hand().screenshot();
+        EXPECT_TRUE(sim::Monitor(*this).picture().convertToFormat(stage.format()) == stage)
+            << qPrintable(app.path());
     }
 
     sim::AppDriver app{*this};

@@ -10,6 +10,7 @@
 #include "screens/view/search/search_result_list_item.h"
 #include "screens/view/search/search_screen.h"
 #include "screens/view/start/top_ten_item.h"
+#include "support/real_window.h"
 #include "toolkit/components/checkbox.h"
 
 namespace oblanto {
@@ -253,7 +254,7 @@ TEST_F(SearchJourney, ADatabaseThatFailsIsToldByBothSearches) {
     EXPECT_EQ(app.path(), "/search/");
 }
 
-TEST_F(SearchJourney, PicturesAndTextsKeepApartOnEveryDeviceEitherWayUp) {
+TEST_F(SearchJourney, PicturesAndTextsKeepApartOnEveryDeviceEitherWayUpAtAnyRatio) {
     const auto expectTidyHits = [&] {
         search("sida");
         for (int turn = 0; turn < 2; ++turn) {
@@ -263,24 +264,29 @@ TEST_F(SearchJourney, PicturesAndTextsKeepApartOnEveryDeviceEitherWayUp) {
             EXPECT_GT(box.top(), app.the<SearchForm>()->item()->boundsIn(stage).bottom());
             EXPECT_LT(app.the<Bitmap>(hit(0).get())->boundsIn(stage).right(),
                       app.the<HtmlLabel>(hit(0).get())->boundsIn(stage).left());
+            expectTheWindowToShowTheStage();
             hand().rotate();
             app.awaitRest();
         }
     };
-    for (const sim::DeviceModel model : sim::kDeviceModels) {
-        SCOPED_TRACE(qPrintable(nameOf(model)));
-        environment().device = deviceInfoOf(model);
-        if (model == sim::kDeviceModels.front()) {
-            launchAndLogIn();
-        }
-        app.launch();
-        awaitRestingScreen(segments::kStart);
-        openSearch();
-        expectTidyHits();
-        hand().tap(hit(0));
-        awaitRestingScreen(segments::kReader);
-        openSearch(kInIssueSearch);
-        expectTidyHits();
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            for (const sim::DeviceModel model : sim::kDeviceModels) {
+                SCOPED_TRACE(qPrintable(nameOf(model)));
+                environment().device = deviceInfoOf(model);
+                if (model == sim::kDeviceModels.front()) {
+                    launchAndLogIn();
+                }
+                app.launch();
+                awaitRestingScreen(segments::kStart);
+                openSearch();
+                expectTidyHits();
+                hand().tap(hit(0));
+                awaitRestingScreen(segments::kReader);
+                openSearch(kInIssueSearch);
+                expectTidyHits();
+            }
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "screens/view/dialogs/notice_view_xovel.h"
 #include "screens/view/start/top_ten_item.h"
 #include "support/own_keyring.h"
+#include "support/real_window.h"
 #include "toolkit/components/stage_text_input.h"
 
 namespace oblanto {
@@ -171,39 +172,44 @@ TEST_F(StartJourney, AFailedDownloadIsTold) {
     EXPECT_EQ(badgeOfNewest(), CornerStatus::DOWNLOADABLE);
 }
 
-TEST_F(StartJourney, ScreensAndDialogsFitEveryDeviceEitherWayUp) {
-    for (const sim::DeviceModel model : sim::kDeviceModels) {
-        SCOPED_TRACE(qPrintable(nameOf(model)));
-        const auto expectFit = [&] {
-            for (int turn = 0; turn < 2; ++turn) {
-                hand().rotate();
-                const Stage& stage = Stage::current();
-                const QRectF room = QRectF({}, stage.size()).adjusted(-1, -1, 1, 1);
-                for (const auto& button : app.all<Button>()) {
-                    EXPECT_TRUE(room.contains(button->boundsIn(stage)))
-                        << qPrintable(app.path()) << " " << button->face().name;
-                }
+TEST_F(StartJourney, ScreensAndDialogsFitEveryDeviceEitherWayUpAtAnyRatio) {
+    for (const double ratio : {1.0, 2.0}) {
+        atPixelRatio(ratio, [&] {
+            for (const sim::DeviceModel model : sim::kDeviceModels) {
+                SCOPED_TRACE(qPrintable(nameOf(model)));
+                const auto expectFit = [&] {
+                    for (int turn = 0; turn < 2; ++turn) {
+                        hand().rotate();
+                        const Stage& stage = Stage::current();
+                        const QRectF room = QRectF({}, stage.size()).adjusted(-1, -1, 1, 1);
+                        for (const auto& button : app.all<Button>()) {
+                            EXPECT_TRUE(room.contains(button->boundsIn(stage)))
+                                << qPrintable(app.path()) << " " << button->face().name;
+                        }
+                        expectTheWindowToShowTheStage();
+                    }
+                };
+                environment().device = deviceInfoOf(model);
+                backend().accounts().forgetDevices();
+                setFreeSpace(0);
+                app.launch();
+                app.awaitScreen(segments::kLogin);
+                expectFit();
+                app.logIn(backend().account().user, backend().account().password);
+                awaitRestingScreen(segments::kStart);
+
+                hand().tap(newest());
+                app.awaitDialog<ConfirmViewXovel>();
+                expectFit();
+                app.press(symbols::ButtonRejectGraphic);
+
+                setFreeSpace(1'000'000'000);
+                server().deliver(route::kBundle, {.stall = true});
+                hand().tap(newest());
+                app.awaitDialog<DownloadViewXovel>();
+                expectFit();
             }
-        };
-        environment().device = deviceInfoOf(model);
-        backend().accounts().forgetDevices();
-        setFreeSpace(0);
-        app.launch();
-        app.awaitScreen(segments::kLogin);
-        expectFit();
-        app.logIn(backend().account().user, backend().account().password);
-        awaitRestingScreen(segments::kStart);
-
-        hand().tap(newest());
-        app.awaitDialog<ConfirmViewXovel>();
-        expectFit();
-        app.press(symbols::ButtonRejectGraphic);
-
-        setFreeSpace(1'000'000'000);
-        server().deliver(route::kBundle, {.stall = true});
-        hand().tap(newest());
-        app.awaitDialog<DownloadViewXovel>();
-        expectFit();
+        });
     }
 }
 
