@@ -16,6 +16,7 @@ namespace {
 
 constexpr auto kMarker = "OBLANTO_TEST_ON_REAL_DISPLAY";
 constexpr auto kPixelRatio = "OBLANTO_TEST_PIXEL_RATIO";
+constexpr auto kLeakCheckerCrashed = "Tracer caught signal";
 constexpr auto kPatience = 60s;
 constexpr int kDragSteps = 8;
 
@@ -138,7 +139,15 @@ void atPixelRatio(double ratio, const std::function<void()>& body) {
 void runTestAgain(const QProcessEnvironment& environment) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const QString filter = QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name());
-    const ProgramResult result = runProgram(QCoreApplication::applicationFilePath(), {filter}, environment);
+    const auto run = [&] {
+        return runProgram(QCoreApplication::applicationFilePath(), {filter}, environment);
+    };
+    ProgramResult result = run();
+    // LeakSanitizer stops every thread to look for leaks, and its tracer now and then crashes while the web
+    // engine's threads come and go. That says nothing of the test, which then runs once more.
+    if (result.exitCode != 0 && result.errors.contains(kLeakCheckerCrashed)) {
+        result = run();
+    }
     EXPECT_EQ(result.exitCode, 0) << qUtf8Printable(result.output + result.errors);
 }
 
