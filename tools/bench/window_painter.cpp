@@ -3,32 +3,30 @@
 #include <QPainter>
 
 #include "platform/display/stage.h"
+#include "platform/window/backing_store.h"
 
 namespace oblanto::bench {
 
-WindowPainter::WindowPainter(double pixelRatio) : pixelRatio_(pixelRatio) {
+WindowPainter::WindowPainter(double pixelRatio, bool onItsSide)
+    : pixelRatio_(pixelRatio), onItsSide_(onItsSide) {
     Stage::current().damaged().add(lifetime_,
                                    [this](const QRegion& damage) { damage_ |= damage.boundingRect(); });
 }
 
 void WindowPainter::paint() {
-    Stage& stage = Stage::current();
-    if (pixelRatio_ == 1) {
-        std::ignore = stage.frame();
-        return;
-    }
-    if (backingStore_.size() != stage.size()) {
-        backingStore_ = QImage(stage.size(), QImage::Format_RGB32);
+    const QSize stageSize = Stage::current().size();
+    if (backingStore_.size() != (onItsSide_ ? stageSize.transposed() : stageSize)) {
+        backingStore_ = QImage(onItsSide_ ? stageSize.transposed() : stageSize, QImage::Format_RGB32);
         backingStore_.setDevicePixelRatio(pixelRatio_);
-        damage_ = QRect(QPoint(), stage.size());
+        // On its side the stage's top left corner is at the window's bottom left, as in a window.
+        placement_ = onItsSide_ ? QTransform(0, -1, 1, 0, 0, stageSize.width()) : QTransform();
+        damage_ = QRect(QPoint(), stageSize);
     }
     if (damage_.isEmpty()) {
         return;
     }
     QPainter painter(&backingStore_);
-    painter.scale(1 / pixelRatio_, 1 / pixelRatio_);
-    painter.setClipRect(std::exchange(damage_, {}));
-    stage.paint(painter, painter.clipRegion());
+    paintStageInto(painter, placement_.mapRect(std::exchange(damage_, {})), placement_);
 }
 
 }  // namespace oblanto::bench

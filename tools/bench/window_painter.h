@@ -2,25 +2,27 @@
 
 #include <QImage>
 #include <QRect>
+#include <QTransform>
 
 #include "platform/signals/signal.h"
 
 namespace oblanto::bench {
 
-/// Paints the stage of the current run as a window at a device pixel ratio does, without a window: the
-/// bounds of what each frame damaged, into a backing store of device pixels with that ratio, under the scale
-/// of 1 / ratio that the scene graph gives the stage's item. At ratio 1 it leaves the painting to the stage's
-/// own frame, as the rows without a ratio do. It must not outlive the run.
+/// Paints the stage of the current run through the window's own painting code, without a window: the bounds
+/// of what each frame damaged, into a backing store of device pixels at a pixel ratio. A stage on its side is
+/// shown a quarter turned, as in a window that is held the other way. It must not outlive the run.
 class WindowPainter {
 public:
-    explicit WindowPainter(double pixelRatio);
+    explicit WindowPainter(double pixelRatio, bool onItsSide = false);
 
     /// Paints what changed since the last call.
     void paint();
 
 private:
     double pixelRatio_;
+    bool onItsSide_;
     QImage backingStore_;
+    QTransform placement_;
     QRect damage_;
     Lifetime lifetime_;
 };

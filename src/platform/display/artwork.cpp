@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/error.h"
@@ -94,7 +93,7 @@ bool Artwork::opaqueAt(const QTransform& device) const {
 }
 
 void Artwork::paint(QPainter& painter, const QString& group) const {
-    const QTransform device = painter.deviceTransform();
+    const QTransform device = painter.transform();
     const auto size = bitmapSizeAt(device);
     if (!size) {
         paintVectors(painter, group);
@@ -103,7 +102,7 @@ void Artwork::paint(QPainter& painter, const QString& group) const {
     const QRectF shown = device.mapRect(viewBox_);
     const QImage bitmap = bitmapOf(group, *size);
     painter.save();
-    setDeviceTransform(painter, {});
+    painter.resetTransform();
     if (bitmap.size() == *size) {
         painter.drawImage(snapped(shown.topLeft()), bitmap);
     } else {

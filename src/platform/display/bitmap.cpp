@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 #include "platform/display/image_decoder.h"
 #include "platform/display/stage.h"
@@ -80,7 +79,7 @@ void Bitmap::paintOwn(QPainter& painter) const {
 }
 
 bool Bitmap::paint(QPainter& painter, const ScaledImage& image, PixelSnapping snapping, bool smoothing) {
-    setDeviceTransform(painter, placed(painter.deviceTransform(), snapping));
+    painter.setTransform(placed(painter.transform(), snapping));
     return image.paint(painter, image.image().rect(), smoothing, snapping != PixelSnapping::Never);
 }
 

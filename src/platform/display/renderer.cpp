@@ -7,7 +7,6 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/display/device_pixels.h"
 #include "platform/display/display_extras.h"
 #include "platform/display/geometry.h"
 #include "platform/display/scaled_image.h"
@@ -78,7 +77,7 @@ void Renderer::paintChild(const DisplayObject& child, const QTransform& parentTo
     std::optional<ClippedToPath> masked;
     if (child.extrasOrDefault().mask) {
         masked.emplace();
-        setDeviceTransform(painter_, {});
+        painter_.resetTransform();
         painter_.setClipPath(parentToDevice.map(child.maskOutline()), Qt::IntersectClip);
     }
     paintPlaced(child, child.toParent() * parentToDevice, parentToDevice);
@@ -111,9 +110,9 @@ void Renderer::paintLayer(const DisplayObject& object, const QTransform& toDevic
     extras.layer.update(view, extras.tint, extras.filters, [&](QPainter& painter, QRect whole) {
         Renderer(painter, whole, whole & painter.viewport(), quality_)
             // A copy, since the painter's own changes as the content is painted.
-            .paintContent(object, QTransform(painter.deviceTransform()));
+            .paintContent(object, QTransform(painter.transform()));
     });
-    setDeviceTransform(painter_, translationBy(position));
+    painter_.setTransform(translationBy(position));
     extras.layer.paint(painter_);
 }
 
@@ -136,7 +135,7 @@ void Renderer::paintContent(const DisplayObject& object, const QTransform& toDev
             paintNineCells(object, *extras.scale9Grid, toDevice);
         } else {
             const SavedState saved(painter_);
-            setDeviceTransform(painter_, toDevice);
+            painter_.setTransform(toDevice);
             object.paintOwn(painter_);
         }
     }
@@ -160,7 +159,7 @@ void Renderer::paintNineCells(const DisplayObject& object, const QRectF& grid, c
         }
         const SavedState saved(painter_);
         clipTo(to, {});
-        setDeviceTransform(painter_, translationBy(to.topLeft())
+        painter_.setTransform(translationBy(to.topLeft())
                                          .scale(to.width() / from.width(), to.height() / from.height())
                                          .translate(-from.left(), -from.top()));
         object.paintOwn(painter_);
@@ -169,10 +168,10 @@ void Renderer::paintNineCells(const DisplayObject& object, const QRectF& grid, c
 
 void Renderer::clipTo(const QRectF& rect, const QTransform& toDevice) {
     if (toDevice.isRotating()) {
-        setDeviceTransform(painter_, toDevice);
+        painter_.setTransform(toDevice);
         painter_.setClipRect(rect, Qt::IntersectClip);
     } else {
-        setDeviceTransform(painter_, {});
+        painter_.resetTransform();
         painter_.setClipRect(pixelsOf(snapped(toDevice.mapRect(rect))) & clip_, Qt::IntersectClip);
     }
 }

@@ -7,7 +7,6 @@
 #include <new>
 #include <utility>
 
-#include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 #include "platform/runtime/frame_loop.h"
 
@@ -96,7 +95,7 @@ bool ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
     if (part.isEmpty()) {
         return true;
     }
-    const QTransform device = painter.deviceTransform();
+    const QTransform device = painter.transform();
     const QSize shownSize = pixelSizeOf(device.mapRect(QRectF(image_.rect())).size());
     const QImage& source = smoothing && isUpright(device) ? sourceFor(shownSize) : image_;
     const QTransform toSource = QTransform::fromScale(static_cast<double>(source.width()) / image_.width(),
@@ -106,7 +105,7 @@ bool ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, device.isRotating());
     if (snapping && isUpright(device) && source.size() == shownSize) {
-        setDeviceTransform(painter, translationBy(snapped(originOf(device))));
+        painter.setTransform(translationBy(snapped(originOf(device))));
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         copy(painter, source, sourcePart.toAlignedRect());
     } else {

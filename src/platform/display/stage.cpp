@@ -1,12 +1,13 @@
 #include "platform/display/stage.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "platform/display/damage_tracker.h"
-#include "platform/display/device_pixels.h"
 #include "platform/display/geometry.h"
 #include "platform/display/occlusion.h"
 #include "platform/display/renderer.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/runtime.h"
 
@@ -15,6 +16,70 @@ namespace {
 
 /// Beyond this many, the strips around opaque pictures are painted in one pass rather than one by one.
 constexpr int kMostStrips = 8;
+
+/// The side of the squares in which pixels are turned, so that what is read of a column stays in the cache.
+constexpr int kTurningTile = 64;
+
+/// Whether `transform` puts each pixel on one pixel: whole offsets, and a turn or mirror by quarters at most.
+[[nodiscard]] bool isPixelForPixel(const QTransform& transform) {
+    const auto isWhole = [](double value) { return value == std::round(value); };
+    const bool straight = std::abs(transform.m11()) == 1 && std::abs(transform.m22()) == 1 &&
+                          transform.m12() == 0 && transform.m21() == 0;
+    const bool across = std::abs(transform.m12()) == 1 && std::abs(transform.m21()) == 1 &&
+                        transform.m11() == 0 && transform.m22() == 0;
+    return transform.type() <= QTransform::TxRotate && (straight || across) && isWhole(transform.dx()) &&
+           isWhole(transform.dy());
+}
+
+[[nodiscard]] QRegion mapped(const QRegion& region, const QTransform& transform) {
+    QRegion result;
+    for (const QRect& rect : region) {
+        result += transform.mapRect(rect);
+    }
+    return result;
+}
+
+/// Whether painting could be left out and the pixels written as they are.
+[[nodiscard]] bool takesPixelsAsTheyAre(const QPainter& painter) {
+    if (painter.device()->devType() != QInternal::Image) {
+        return false;
+    }
+    const QImage::Format format = static_cast<const QImage*>(painter.device())->format();
+    return (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+            format == QImage::Format_ARGB32_Premultiplied) &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1;
+}
+
+/// Writes `rect` of `to` from the opaque `from`, in which `toFrom` finds each pixel a quarter turn away.
+void copyTurned(const QImage& from, const QTransform& toFrom, QImage& to, const QRect& rect) {
+    const auto sourceOf = [&](QPoint pixel) {
+        const QPointF centre = toFrom.map(QPointF(pixel) + QPointF(0.5, 0.5));
+        return QPoint(static_cast<int>(std::floor(centre.x())), static_cast<int>(std::floor(centre.y())));
+    };
+    const qsizetype sourceLine = from.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    const QPoint origin = sourceOf(rect.topLeft());
+    const QPoint alongX = sourceOf(rect.topLeft() + QPoint(1, 0)) - origin;
+    const QPoint alongY = sourceOf(rect.topLeft() + QPoint(0, 1)) - origin;
+    const qsizetype stepX = alongX.y() * sourceLine + alongX.x();
+    const qsizetype stepY = alongY.y() * sourceLine + alongY.x();
+    const auto* source =
+        reinterpret_cast<const QRgb*>(from.constBits()) + origin.y() * sourceLine + origin.x();
+    const qsizetype targetLine = to.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    auto* target = reinterpret_cast<QRgb*>(to.bits()) + rect.top() * targetLine + rect.left();
+    for (int top = 0; top < rect.height(); top += kTurningTile) {
+        const int bottom = std::min(top + kTurningTile, rect.height());
+        for (int left = 0; left < rect.width(); left += kTurningTile) {
+            const int right = std::min(left + kTurningTile, rect.width());
+            for (int y = top; y < bottom; ++y) {
+                const QRgb* in = source + y * stepY + left * stepX;
+                QRgb* out = target + y * targetLine;
+                for (int x = left; x < right; ++x, in += stepX) {
+                    out[x] = *in;
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -103,20 +168,26 @@ void Stage::announceDamage() {
 }
 
 void Stage::paint(QPainter& painter, const QRegion& region) {
-    // The renderer sets transforms outright, so the painter's own is handed on to it, the whole way to the
-    // device's pixels.
-    const QTransform view = painter.deviceTransform();
-    if (!isUpright(view)) {
-        paintTurned(painter, region);
-        return;
+    if (painter.device()->devicePixelRatio() > 1) {
+        throw ArgumentError("The stage is painted only where a unit is a device pixel");
     }
     // What is painted between two frames must be known to the next frame's damage.
     collectDamage();
+    // The renderer sets transforms outright, so the painter's own is handed on to it.
+    const QTransform view = painter.transform();
+    if (isUpright(view)) {
+        paintUpright(painter, view, region);
+    } else {
+        paintTurned(painter, view, region);
+    }
+}
+
+void Stage::paintUpright(QPainter& painter, const QTransform& view, const QRegion& region) {
     const QRect surface = view.mapRect(QRect(QPoint(), size_));
     const bool clipped = painter.hasClipping();
     const auto paintRegion = [&](const QRegion& part, const DisplayObject* from) {
         painter.save();
-        setDeviceTransform(painter, {});
+        painter.resetTransform();
         painter.setClipRegion(part, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
         if (!from) {
             painter.fillRect(part.boundingRect(), Qt::white);
@@ -151,16 +222,37 @@ void Stage::paint(QPainter& painter, const QRegion& region) {
     }
 }
 
-void Stage::paintTurned(QPainter& painter, const QRegion& region) {
+void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion& region) {
     // Painted turned, text, edges and pictures would each be rounded to other pixels than they are upright.
-    // So the stage is painted upright, and its pixels are turned as they are.
-    const QImage& upright = frame();
-    const QRect part = region.boundingRect() & upright.rect();
+    // So each part is painted upright, into a picture of just its size, and its pixels are turned as they
+    // are.
+    if (!isPixelForPixel(view)) {
+        throw ArgumentError("The stage is painted turned only by quarters, on whole pixels");
+    }
     painter.save();
-    painter.setClipRegion(region, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(part.topLeft(), upright, part);
+    painter.resetTransform();
+    QRegion pixels = mapped(region & QRect(QPoint(), size_), view);
+    if (painter.hasClipping()) {
+        pixels &= painter.clipRegion();
+    }
+    const bool direct = takesPixelsAsTheyAre(painter);
+    for (const QRect& shown : DamageTracker::simplified(pixels)) {
+        const QRect part = view.inverted().mapRect(shown);
+        const QTransform toPart = translationBy(-part.topLeft());
+        QImage upright(part.size(), QImage::Format_RGB32);
+        QPainter onUpright(&upright);
+        onUpright.setTransform(toPart);
+        paintUpright(onUpright, toPart, part);
+        onUpright.end();
+        const QTransform toUpright = view.inverted() * toPart;
+        if (direct) {
+            copyTurned(upright, toUpright, *static_cast<QImage*>(painter.device()), shown);
+        } else {
+            QImage turned(shown.size(), QImage::Format_RGB32);
+            copyTurned(upright, translationBy(shown.topLeft()) * toUpright, turned, turned.rect());
+            painter.drawImage(shown.topLeft(), turned);
+        }
+    }
     painter.restore();
 }
 

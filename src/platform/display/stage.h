@@ -64,8 +64,10 @@ public:
     /// pixels.
     [[nodiscard]] const QImage& frame();
 
-    /// Paints `region` of the stage, opaque, for a window that keeps the pixels itself. The painter's device
-    /// transform must put each stage pixel on one device pixel, upright or turned by quarters.
+    /// Paints `region` of the stage, opaque, for a window that keeps the pixels itself. One unit of the
+    /// painter's device must be one of its pixels, whatever the screen's pixel ratio, and the painter's
+    /// transform must put each stage pixel on one of them, upright or turned by quarters. Turned, the stage
+    /// keeps no picture of its own: each part is painted upright into one of its size, which goes with it.
     void paint(QPainter& painter, const QRegion& region);
 
     /// The stage as it is at this moment, changes since the last frame included.
@@ -76,7 +78,8 @@ public:
     void paintAgainAtNextFrame(const DisplayObject& object);
 
 private:
-    void paintTurned(QPainter& painter, const QRegion& region);
+    void paintUpright(QPainter& painter, const QTransform& view, const QRegion& region);
+    void paintTurned(QPainter& painter, const QTransform& view, const QRegion& region);
     void renderIfInvalid();
     void collectDamage();
     void announceDamage();

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
-#include <cmath>
 
 #include "platform/display/geometry.h"
 #include "platform/display/stage.h"
@@ -13,6 +12,7 @@
 #include "platform/input/touch_input.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/runtime.h"
+#include "platform/window/backing_store.h"
 
 namespace oblanto {
 namespace {
@@ -29,17 +29,6 @@ QRegion devicePixelsOf(const QRegion& region, const QTransform& toDevice) {
     return pixels;
 }
 
-/// `transform` with the rounding noise taken out, for one that the window means to put on whole pixels.
-QTransform wholePixelsOf(const QTransform& transform) {
-    constexpr double kNoise = 1e-6;
-    const auto whole = [](double value) {
-        const double nearest = std::round(value);
-        return std::abs(value - nearest) < kNoise ? nearest : value;
-    };
-    return {whole(transform.m11()), whole(transform.m12()), whole(transform.m21()),
-            whole(transform.m22()), whole(transform.dx()),  whole(transform.dy())};
-}
-
 /// Paints a part of the stage straight into the window's backing store, without a texture in between.
 class StageNode final : public QSGRenderNode {
 public:
@@ -50,6 +39,8 @@ public:
         markDirty(DirtyMaterial);
     }
 
+    void setPlacement(const QTransform& placement) { placement_ = placement; }
+
     [[nodiscard]] QRectF rect() const override { return area_; }
     [[nodiscard]] RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
 
@@ -57,36 +48,17 @@ public:
         auto& painter = *static_cast<QPainter*>(
             window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
         painter.resetTransform();
+        // The scene graph's clip, in the window's units, as the device pixels that it touches. The stage's
+        // placement comes from the item rather than from the node's matrix, whose floats would move a corner
+        // such as 50 / 1.5 off its whole pixel.
         const QRegion pixels = devicePixelsOf(*state->clipRegion(), painter.deviceTransform());
-        painter.setTransform(matrix()->toTransform());
-        const QTransform stageToDevice = wholePixelsOf(painter.deviceTransform());
-        const QRegion stagePixels = stageToDevice.inverted().map(pixels);
-        guarded([&] {
-            // Qt scales the painter by the pixel ratio after its transform, and the two multiplications can
-            // round away from whole pixels. A painter of our own on the same pixels paints them one to one.
-            if (painter.device()->devicePixelRatio() != 1 &&
-                painter.device()->devType() == QInternal::Image) {
-                auto& backing = *static_cast<QImage*>(painter.device());
-                QImage samePixels(backing.bits(), backing.width(), backing.height(), backing.bytesPerLine(),
-                                  backing.format());
-                QPainter onePerPixel(&samePixels);
-                onePerPixel.setClipRegion(pixels);
-                onePerPixel.setTransform(stageToDevice);
-                Stage::current().paint(onePerPixel, stagePixels);
-                return;
-            }
-            painter.resetTransform();
-            painter.setClipRegion(*state->clipRegion());
-            painter.setTransform(matrix()->toTransform());
-            painter.setOpacity(1);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            Stage::current().paint(painter, stagePixels);
-        });
+        guarded([&] { paintStageInto(painter, pixels, placement_); });
     }
 
 private:
     QQuickWindow& window_;
     QRectF area_;
+    QTransform placement_;
 };
 
 }  // namespace
@@ -119,10 +91,14 @@ QSGNode* StageItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/
         node->appendChildNode(new StageNode(*window()));
         node->appendChildNode(new StageNode(*window()));
     }
-    if (auto& whole = static_cast<StageNode&>(*node->firstChild()); whole.rect() != boundingRect()) {
+    auto& whole = static_cast<StageNode&>(*node->firstChild());
+    auto& damaged = static_cast<StageNode&>(*node->lastChild());
+    if (whole.rect() != boundingRect() || std::exchange(placementChanged_, false)) {
         whole.repaint(boundingRect());
     }
-    static_cast<StageNode&>(*node->lastChild()).repaint(boundingRect() & QRectF(std::exchange(damage_, {})));
+    whole.setPlacement(placement_);
+    damaged.setPlacement(placement_);
+    damaged.repaint(boundingRect() & QRectF(std::exchange(damage_, {})));
     return node;
 }
 
@@ -133,6 +109,14 @@ bool StageItem::event(QEvent* event) {
         event->accept();
     }
     return relayed || QQuickItem::event(event);
+}
+
+void StageItem::setPlacement(const QTransform& placement) {
+    if (placement != placement_) {
+        placement_ = placement;
+        placementChanged_ = true;
+        update();
+    }
 }
 
 void StageItem::touchUngrabEvent() {

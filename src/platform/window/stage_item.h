@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <QTransform>
 
 #include "platform/signals/signal.h"
 #include "platform/window/wheel_pinch.h"
@@ -15,6 +16,10 @@ public:
 
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    /// Where the stage's pixels lie among the window's device pixels: on whole ones, upright or turned by a
+    /// quarter. The window's own transform of the item must say the same.
+    void setPlacement(const QTransform& placement);
+
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     bool event(QEvent* event) override;
@@ -27,6 +32,8 @@ private:
     void updateInputMethod();
 
     QRect damage_;
+    QTransform placement_;
+    bool placementChanged_ = false;
     WheelPinch wheelPinch_;
     Lifetime lifetime_;
 };

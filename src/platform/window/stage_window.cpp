@@ -58,6 +58,9 @@ void StageWindow::fitStage() {
     root_.setPosition(corner / ratio);
     root_.setScale(1 / ratio);
     root_.setRotation(sideways ? -90 : 0);
+    // The same, exactly: a quarter turn to the left takes the stage's x up the window.
+    stageItem_.setPlacement(sideways ? QTransform(0, -1, 1, 0, corner.x(), corner.y())
+                                     : QTransform::fromTranslate(corner.x(), corner.y()));
     stageItem_.setSize(stageSize);
     stageItem_.update();
     if (sideways && !fillsScreen_) {

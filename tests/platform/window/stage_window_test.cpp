@@ -2,6 +2,11 @@
 
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QQuickItem>
+#include <QSGRenderNode>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +16,7 @@
 #include "platform/input/touch_input.h"
 #include "platform/text/native_text_input.h"
 #include "platform/text/text_field.h"
+#include "platform/window/backing_store.h"
 #include "simulator/device/monitor.h"
 #include "support/box.h"
 #include "support/device_test.h"
@@ -121,6 +127,153 @@ TEST_F(DenseScreenTest, AWindowShowsEachStagePixelAsOneDevicePixelAtAnyPixelRati
                 Orientation::current().setAspectRatio(AspectRatio::Any);
             }
         });
+    }
+}
+
+/// Copies a window's backing store whenever the window paints, as it stands once the stage's part of the
+/// frame is painted. It covers one pixel in the window's corner, so what else is painted again is left as
+/// the stage asked. (`grabWindow` paints the whole window afresh, and the offscreen screen's grab hands out
+/// only as many device pixels as the window has units.)
+class BackingStoreCopy final : public QQuickItem {
+public:
+    explicit BackingStoreCopy(QQuickWindow& window) : QQuickItem(window.contentItem()) {
+        setFlag(ItemHasContents);
+        setSize({1, 1});
+        setZ(1);
+    }
+
+    /// The backing store's pixels after the next frame.
+    [[nodiscard]] const QImage& afterNextFrame(const std::function<void()>& runFrames) {
+        update();
+        runFrames();
+        return pixels_;
+    }
+
+private:
+    class Node final : public QSGRenderNode {
+    public:
+        Node(QQuickWindow& window, QImage& pixels) : window_(window), pixels_(pixels) {}
+        [[nodiscard]] QRectF rect() const override { return {0, 0, 1, 1}; }
+        [[nodiscard]] RenderingFlags flags() const override { return BoundedRectRendering; }
+        void render(const RenderState* /*state*/) override {
+            const auto* painter = static_cast<QPainter*>(
+                window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+            pixels_ = static_cast<const QImage&>(*painter->device()).copy();
+        }
+
+    private:
+        QQuickWindow& window_;
+        QImage& pixels_;
+    };
+
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) override {
+        if (!node) {
+            node = new Node(*window(), pixels_);
+        }
+        node->markDirty(QSGNode::DirtyMaterial);
+        return node;
+    }
+
+    QImage pixels_;
+};
+
+/// The stage's picture as a window shows it: on its side, its top is at the window's left.
+QImage shownAsInTheWindow(const QImage& stage, bool turned) {
+    return turned ? stage.transformed(QTransform().rotate(-90)) : stage;
+}
+
+TEST_F(DenseScreenTest, PartsPaintedAgainOnAStageThatDoesNotFillItsWindowKeepOnePixelToAPixel) {
+    // In whole units of the window, with the stage's corner at a fraction of one: 70 / 2.625, 50 / 1.5.
+    struct Case {
+        double ratio;
+        QSize window;
+        QSize stage;
+    };
+    for (const auto& [ratio, windowSize, stageSize] :
+         {Case{1.5, {400, 680}, {500, 900}}, Case{2.625, {320, 544}, {700, 1300}}}) {
+        atPixelRatio(ratio, [&] {
+            for (const bool turned : {false, true}) {
+                SCOPED_TRACE(turned ? "turned" : "upright");
+                StageWindow window(std::nullopt);
+                window.resize(turned ? windowSize.transposed() : windowSize);
+                window.showNormal();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                Orientation::current().setAspectRatio(AspectRatio::Portrait);
+                runFrames();
+                Stage& stage = Stage::current();
+                stage.setSize(stageSize);
+                showEveryKindOfPicture(stage);
+                // Pictures whose corners are at halves, which a corner off by a trifle rounds the other way.
+                auto halves = stage.addChild(std::make_shared<Bitmap>(finePrint({41, 23})));
+                halves->setPosition({100.5, 300.5});
+                const auto box = addBox(stage, {150, 600, 90, 70}, Qt::darkCyan);
+                BackingStoreCopy copy(window);
+                const auto expectTheSamePixels = [&](const char* step) {
+                    SCOPED_TRACE(step);
+                    const QImage shown = copy.afterNextFrame([&] { runFrames(); });
+                    ASSERT_EQ(shown.size(), window.size() * ratio);
+                    const QSize onScreen = turned ? stageSize.transposed() : stageSize;
+                    const QRect area(QPoint((shown.width() - onScreen.width() + 1) / 2,
+                                            (shown.height() - onScreen.height() + 1) / 2),
+                                     onScreen);
+                    EXPECT_EQ(
+                        differingPixels(shown.copy(area), shownAsInTheWindow(stage.screenshot(), turned)), 0);
+                };
+                expectTheSamePixels("whole");
+
+                halves->setPosition({260.5, 120.5});
+                box->setPosition({155.5, 610.25});
+                expectTheSamePixels("a picture and a box moved");
+                halves->setScale(0.7);
+                box->setAlpha(0.5);
+                expectTheSamePixels("a picture reduced and a box faded");
+                Stage::current().removeChildren();
+                Orientation::current().setAspectRatio(AspectRatio::Any);
+            }
+        });
+    }
+}
+
+TEST_F(DenseScreenTest, ABackingStoreOfAnyKindShowsTheStagesOwnPixels) {
+    Stage& stage = Stage::current();
+    stage.setSize({500, 700});
+    showEveryKindOfPicture(stage);
+    runFrames();
+    const QImage expected = stage.screenshot();
+    for (const double ratio : {1.0, 1.5, 2.625}) {
+        for (const bool turned : {false, true}) {
+            for (const bool image : {true, false}) {
+                SCOPED_TRACE(QString("ratio %1, %2, into %3")
+                                 .arg(ratio)
+                                 .arg(turned ? "turned" : "upright", image ? "an image" : "a pixmap")
+                                 .toStdString());
+                const QSize shown = turned ? stage.size().transposed() : stage.size();
+                const QTransform placement =
+                    turned ? QTransform(0, -1, 1, 0, 0, stage.stageWidth()) : QTransform();
+                // Painted in two parts, as two frames would be.
+                const QRegion first(0, 0, shown.width(), shown.height() / 3);
+                const QRegion second = QRegion(QRect(QPoint(), shown)) - first;
+                QImage painted;
+                if (image) {
+                    QImage backingStore(shown, QImage::Format_ARGB32_Premultiplied);
+                    backingStore.setDevicePixelRatio(ratio);
+                    for (const QRegion& part : {first, second}) {
+                        QPainter painter(&backingStore);
+                        paintStageInto(painter, part, placement);
+                    }
+                    painted = backingStore;
+                } else {
+                    QPixmap backingStore(shown);
+                    backingStore.setDevicePixelRatio(ratio);
+                    for (const QRegion& part : {first, second}) {
+                        QPainter painter(&backingStore);
+                        paintStageInto(painter, part, placement);
+                    }
+                    painted = backingStore.toImage();
+                }
+                EXPECT_EQ(differingPixels(painted, shownAsInTheWindow(expected, turned)), 0);
+            }
+        }
     }
 }
 

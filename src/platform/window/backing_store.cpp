@@ -1,0 +1,57 @@
+#include "platform/window/backing_store.h"
+
+#include <QImage>
+
+#include "platform/display/stage.h"
+
+namespace oblanto {
+namespace {
+
+/// `region` through `transform`, which moves whole pixels onto whole pixels.
+[[nodiscard]] QRegion mapped(const QRegion& region, const QTransform& transform) {
+    QRegion result;
+    for (const QRect& rect : region) {
+        result += transform.mapRect(rect);
+    }
+    return result;
+}
+
+/// The stage's part that shows on `pixels`, painted through a painter of our own whose units are `device`'s
+/// own pixels. Qt would scale by the pixel ratio after the painter's transform, and the two multiplications
+/// round away from whole pixels at ratios like 3.
+void paintOnePerPixel(QImage& device, const QRegion& pixels, const QTransform& placement) {
+    QPainter painter(&device);
+    painter.setClipRegion(pixels);
+    painter.setTransform(placement);
+    Stage::current().paint(painter, mapped(pixels, placement.inverted()));
+}
+
+}  // namespace
+
+void paintStageInto(QPainter& painter, const QRegion& pixels, const QTransform& placement) {
+    if (pixels.isEmpty()) {
+        return;
+    }
+    if (painter.device()->devType() == QInternal::Image) {
+        // The same pixels as an image of ratio 1.
+        auto& backing = *static_cast<QImage*>(painter.device());
+        QImage samePixels(backing.bits(), backing.width(), backing.height(), backing.bytesPerLine(),
+                          backing.format());
+        paintOnePerPixel(samePixels, pixels, placement);
+        return;
+    }
+    // Another kind of backing store gets the pixels' bounds from an image of ours, which it copies one to
+    // one.
+    const QRect bounds = pixels.boundingRect();
+    QImage part(bounds.size(), QImage::Format_RGB32);
+    paintOnePerPixel(part, part.rect(), placement * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+    const double ratio = painter.device()->devicePixelRatio();
+    part.setDevicePixelRatio(ratio);
+    painter.save();
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPointF(bounds.topLeft()) / ratio, part);
+    painter.restore();
+}
+
+}  // namespace oblanto
