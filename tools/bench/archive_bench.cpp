@@ -1,9 +1,9 @@
+#include <limits>
 #include <tuple>
 #include <vector>
 
 #include "core/navigation/segments.h"
 #include "platform/display/stage.h"
-#include "platform/runtime/activity.h"
 #include "scenario.h"
 #include "screens/view/archive/inventory_list_item.h"
 #include "subscriber.h"
@@ -14,9 +14,8 @@ namespace {
 constexpr int kManyIssues = 1000;
 constexpr int kFewIssues = 100;
 constexpr QSize kCoverSize{325, 411};
-/// In pixels per frame: a brisk flick, kept up from end to end.
-constexpr double kScrollSpeed = 60;
-constexpr int kFramesPerPull = 20;
+/// On a phone the archive is many screens longer than on a tablet.
+constexpr int kPullsOnPhones = 40;
 
 /// From the tap on the archive's button to the first painted frame with cells.
 double millisecondsToComeUp(int issues) {
@@ -41,29 +40,15 @@ Rows measureComingUp() {
              12}};
 }
 
-/// Returns the milliseconds of each frame.
-std::vector<double> scrollToTheEnd(Subscriber& user) {
-    std::vector<double> frames;
-    while (user.app.the<InventoryListItem>()->model().issue != 1) {
-        QPointF finger(768, 1800);
-        user.hand.press(finger);
-        for (int frame = 0; frame < kFramesPerPull; ++frame) {
-            finger.ry() -= kScrollSpeed;
-            frames.push_back(millisecondsOf([&] {
-                user.hand.moveTo(finger);
-                user.runFrame();
-            }));
-            // So that no cover is spared by being slow to come.
-            std::ignore = user.device.waitUntil([] { return !Activity::any(Activity::Kind::Request); });
-        }
-        user.hand.lift();
-    }
-    return frames;
+/// Pulls the archive up until it shows the oldest issue, or `mostPulls` times.
+std::vector<double> scrollToTheEnd(Subscriber& user, int mostPulls = std::numeric_limits<int>::max()) {
+    return user.pullUp(mostPulls, [&] { return user.app.the<InventoryListItem>()->model().issue == 1; });
 }
 
 /// The memory that scrolling adds is the same at any ratio, so only the first measures it.
 Rows measureScrolling(double pixelRatio) {
-    Subscriber user(sim::DeviceModel::TabletHd, issuesWithCovers(kManyIssues, kCoverSize), pixelRatio);
+    Subscriber user(sim::DeviceModel::TabletHd, issuesWithCovers(kManyIssues, kCoverSize),
+                    {.pixelRatio = pixelRatio});
     user.app.press(symbols::ButtonArchiveGraphic);
     user.restOn(segments::kInventory);
     std::vector<double> frames;
@@ -77,9 +62,24 @@ Rows measureScrolling(double pixelRatio) {
     return rows;
 }
 
+/// On phones held on their side, which show the archive upright and so turned in the window.
+Rows measureScrollingOnItsSide(const Holding& holding) {
+    Subscriber user(sim::DeviceModel::Phone, issuesWithCovers(kManyIssues, kCoverSize), holding);
+    user.app.press(symbols::ButtonArchiveGraphic);
+    user.restOn(segments::kInventory);
+    const QString name = "Archive of 1,000 scrolling " + onDevice(sim::DeviceModel::Phone, holding);
+    return {{name + ", 99th percentile frame", "ms", percentile(scrollToTheEnd(user, kPullsOnPhones), 0.99),
+             kFrameMs}};
+}
+
 const Scenario comingUp("archive/come_up", measureComingUp);
 const Scenario scrolling("archive/scroll", [] { return measureScrolling(1); });
 const Scenario denseScrolling("archive/scroll_at_2", [] { return measureScrolling(2); });
+const Scenario scrollingOnItsSide("archive/scroll_on_its_side",
+                                  [] { return measureScrollingOnItsSide({.onItsSide = true}); });
+const Scenario largeScrollingOnItsSide("archive/scroll_on_its_side_1080", [] {
+    return measureScrollingOnItsSide({.onItsSide = true, .screen = kPhoneOfToday});
+});
 
 }  // namespace
 }  // namespace oblanto::bench

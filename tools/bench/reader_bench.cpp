@@ -21,7 +21,7 @@ constexpr int kSecondsToCalmDown = 3;
 struct Shelf : Subscriber {
     explicit Shelf(sim::DeviceModel model, double pixelRatio = 1,
                    const publisher::Issue& issue = publisher::heavyIssue(1, kPages))
-        : Subscriber(model, {issue}, pixelRatio), preview(issue.pages.front().preview) {
+        : Subscriber(model, {issue}, {.pixelRatio = pixelRatio}), preview(issue.pages.front().preview) {
         read();
         leave();
     }

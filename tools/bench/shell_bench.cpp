@@ -5,6 +5,7 @@
 #include "core/navigation/segments.h"
 #include "direct_frame.h"
 #include "platform/display/stage.h"
+#include "platform/input/orientation.h"
 #include "platform/runtime/frame_loop.h"
 #include "scenario.h"
 #include "screens/view/components/cover/publication_cover_image.h"
@@ -57,38 +58,72 @@ const Scenario startUp("shell/start_up", [] {
                  percentile(ours, 0.5) - kFadeMs, percentile(bare, 0.5), 4}};
 });
 
-/// The frames of a dialog coming up; a still screen paints nothing at any ratio, so only the first counts its
-/// frames.
-Rows dialogRows(double pixelRatio) {
+/// The frames of a dialog coming up over a screen; a still screen paints nothing at any ratio, so only the
+/// first counts its frames. Against the same upright, every other round holds the device upright.
+Rows dialogRows(sim::DeviceModel model, const Holding& holding, const QString& name,
+                const QString& over = segments::kStart, bool againstUpright = false) {
     constexpr int kRounds = 20;
-    Subscriber user(sim::DeviceModel::TabletHd, issuesWithCovers(kIssues, kLargeCoverSize), pixelRatio);
+    Subscriber user(model, issuesWithCovers(kIssues, kLargeCoverSize), holding);
+    if (over == segments::kInventory) {
+        user.app.press(symbols::ButtonArchiveGraphic);
+        user.restOn(over);
+    }
     Rows rows;
-    if (pixelRatio == 1) {
+    if (model == sim::DeviceModel::TabletHd && holding.pixelRatio == 1) {
         rows.push_back(
             {"Frames of the still start screen in 10 s", "frames", user.framesWhileLeftAlone(), 0});
     }
 
     DirectFrames direct(Stage::current().size());
     std::vector<double> frames;
-    for (int round = 0; round < kRounds; ++round) {
+    std::vector<double> upright;
+    for (int round = 0; round < (againstUpright ? 2 : 1) * kRounds; ++round) {
+        const bool held = !againstUpright || round % 2 == 0;
+        if (isLandscape(Orientation::current().heldSize()) != (held && holding.onItsSide)) {
+            user.hand.rotate();
+            user.restOn(over);
+        }
         const DialogHandle question = user.app.get<IModalResolver>()->requestConfirm(
             ModalArgs(messageFor(DictionaryKeys::downloadOutOfStorage)));
         while (!FrameLoop::current().idle()) {
-            frames.push_back(millisecondsOf([&] { user.runFrame(); }));
-            direct.draw();
+            (held ? frames : upright).push_back(millisecondsOf([&] { user.runFrame(); }));
+            if (held) {
+                direct.draw();
+            }
         }
         user.app.press(symbols::ButtonRejectGraphic);
-        user.restOn(segments::kStart);
+        user.restOn(over);
     }
     const double ours = percentile(frames, 0.99);
-    const QString name = withPixelRatio("Frame of a dialog coming up", pixelRatio);
     rows.push_back({name + ", 99th percentile", "ms", ours, percentile(direct.times(), 0.5), 4});
     rows.push_back({name + ", against one frame", "ms", ours, kFrameMs});
+    if (againstUpright) {
+        rows.push_back({name + ", median against the same upright", "ms", percentile(frames, 0.5),
+                        percentile(upright, 0.5), 1.2});
+    }
     return rows;
+}
+
+Rows dialogRows(double pixelRatio) {
+    return dialogRows(sim::DeviceModel::TabletHd, {.pixelRatio = pixelRatio},
+                      withPixelRatio("Frame of a dialog coming up", pixelRatio));
+}
+
+/// Over the archive of phones held on their side, which keep it upright and so turned in the window.
+Rows dialogRowsOnItsSide(const Holding& holding) {
+    return dialogRows(
+        sim::DeviceModel::Phone, holding,
+        "Frame of a dialog coming up over the archive " + onDevice(sim::DeviceModel::Phone, holding),
+        segments::kInventory, holding.screen.has_value());
 }
 
 const Scenario dialog("shell/dialog", [] { return dialogRows(1); });
 const Scenario denseDialog("shell/dialog_at_2", [] { return dialogRows(2); });
+const Scenario dialogOnItsSide("shell/dialog_on_its_side",
+                               [] { return dialogRowsOnItsSide({.onItsSide = true}); });
+const Scenario largeDialogOnItsSide("shell/dialog_on_its_side_1080", [] {
+    return dialogRowsOnItsSide({.onItsSide = true, .screen = kPhoneOfToday});
+});
 
 }  // namespace
 }  // namespace oblanto::bench

@@ -9,18 +9,21 @@
 namespace oblanto::bench {
 
 /// Paints the stage of the current run through the window's own painting code, without a window: the bounds
-/// of what each frame damaged, into a backing store of device pixels at a pixel ratio. A stage on its side is
-/// shown a quarter turned, as in a window that is held the other way. It must not outlive the run.
+/// of what each frame damaged, into a backing store of device pixels at a pixel ratio, of the size at which
+/// the device is held. So a stage that stays upright on a device held on its side is shown turned, as in a
+/// window. It must not outlive the run.
 class WindowPainter {
 public:
-    explicit WindowPainter(double pixelRatio, bool onItsSide = false);
+    explicit WindowPainter(double pixelRatio);
 
     /// Paints what changed since the last call.
     void paint();
 
+    /// Paints the whole stage again, as if all of it had changed.
+    void paintAll();
+
 private:
     double pixelRatio_;
-    bool onItsSide_;
     QImage backingStore_;
     QTransform placement_;
     QRect damage_;

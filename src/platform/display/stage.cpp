@@ -1,6 +1,10 @@
 #include "platform/display/stage.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/damage_tracker.h"
@@ -19,6 +23,9 @@ constexpr int kMostStrips = 8;
 
 /// The side of the squares in which pixels are turned, so that what is read of a column stays in the cache.
 constexpr int kTurningTile = 64;
+constexpr int kBlock = 4;
+/// Fewer rows than this are turned on the calling thread alone.
+constexpr int kRowsPerBand = 128;
 
 /// Whether `transform` puts each pixel on one pixel: whole offsets, and a turn or mirror by quarters at most.
 [[nodiscard]] bool isPixelForPixel(const QTransform& transform) {
@@ -66,19 +73,57 @@ void copyTurned(const QImage& from, const QTransform& toFrom, QImage& to, const 
         reinterpret_cast<const QRgb*>(from.constBits()) + origin.y() * sourceLine + origin.x();
     const qsizetype targetLine = to.bytesPerLine() / qsizetype{sizeof(QRgb)};
     auto* target = reinterpret_cast<QRgb*>(to.bits()) + rect.top() * targetLine + rect.left();
-    for (int top = 0; top < rect.height(); top += kTurningTile) {
-        const int bottom = std::min(top + kTurningTile, rect.height());
-        for (int left = 0; left < rect.width(); left += kTurningTile) {
-            const int right = std::min(left + kTurningTile, rect.width());
-            for (int y = top; y < bottom; ++y) {
-                const QRgb* in = source + y * stepY + left * stepX;
-                QRgb* out = target + y * targetLine;
-                for (int x = left; x < right; ++x, in += stepX) {
-                    out[x] = *in;
+    // Rows of the target, each band on a thread of its own: turning is bound by the memory's latency, which
+    // more threads hide. The first band is the caller's, and so is any that finds no free thread.
+    // In blocks of four by four, whose pixels come from four lines of the source, four to a line.
+    const auto copyBlock = [=](int x, int y, int width, int height) {
+        const QRgb* in = source + y * stepY + x * stepX;
+        QRgb* out = target + y * targetLine + x;
+        if (width == kBlock && height == kBlock) {
+            for (int row = 0; row < kBlock; ++row) {
+                for (int column = 0; column < kBlock; ++column) {
+                    out[row * targetLine + column] = in[row * stepY + column * stepX];
+                }
+            }
+            return;
+        }
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                out[row * targetLine + column] = in[row * stepY + column * stepX];
+            }
+        }
+    };
+    const auto copyRows = [=](int top, int bottom) {
+        for (int tileTop = top; tileTop < bottom; tileTop += kTurningTile) {
+            const int tileBottom = std::min(tileTop + kTurningTile, bottom);
+            for (int left = 0; left < rect.width(); left += kTurningTile) {
+                const int right = std::min(left + kTurningTile, rect.width());
+                for (int y = tileTop; y < tileBottom; y += kBlock) {
+                    for (int x = left; x < right; x += kBlock) {
+                        copyBlock(x, y, std::min(kBlock, right - x), std::min(kBlock, tileBottom - y));
+                    }
                 }
             }
         }
+    };
+    const int bands = std::clamp(rect.height() / kRowsPerBand, 1, QThread::idealThreadCount());
+    const int rowsPerBand = (rect.height() + bands - 1) / bands;
+    QSemaphore done;
+    int started = 0;
+    for (int band = 1; band < bands; ++band) {
+        const int top = band * rowsPerBand;
+        const int bottom = std::min(top + rowsPerBand, rect.height());
+        if (QThreadPool::globalInstance()->tryStart([=, &done] {
+                copyRows(top, bottom);
+                done.release();
+            })) {
+            ++started;
+        } else {
+            copyRows(top, bottom);
+        }
     }
+    copyRows(0, std::min(rowsPerBand, rect.height()));
+    done.acquire(started);
 }
 
 }  // namespace
@@ -176,6 +221,7 @@ void Stage::paint(QPainter& painter, const QRegion& region) {
     // The renderer sets transforms outright, so the painter's own is handed on to it.
     const QTransform view = painter.transform();
     if (isUpright(view)) {
+        turning_ = QImage();
         paintUpright(painter, view, region);
     } else {
         paintTurned(painter, view, region);
@@ -239,7 +285,12 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
     for (const QRect& shown : DamageTracker::simplified(pixels)) {
         const QRect part = view.inverted().mapRect(shown);
         const QTransform toPart = translationBy(-part.topLeft());
-        QImage upright(part.size(), QImage::Format_RGB32);
+        // Kept while the stage is turned, since fresh pages for each frame would cost as much as painting.
+        if (turning_.width() < part.width() || turning_.height() < part.height()) {
+            turning_ = QImage(part.size().expandedTo(turning_.size()), QImage::Format_RGB32);
+        }
+        QImage upright(turning_.bits(), part.width(), part.height(), turning_.bytesPerLine(),
+                       QImage::Format_RGB32);
         QPainter onUpright(&upright);
         onUpright.setTransform(toPart);
         paintUpright(onUpright, toPart, part);

@@ -67,7 +67,8 @@ public:
     /// Paints `region` of the stage, opaque, for a window that keeps the pixels itself. One unit of the
     /// painter's device must be one of its pixels, whatever the screen's pixel ratio, and the painter's
     /// transform must put each stage pixel on one of them, upright or turned by quarters. Turned, the stage
-    /// keeps no picture of its own: each part is painted upright into one of its size, which goes with it.
+    /// keeps a picture of its largest part so far: each part is painted upright into it, and its pixels
+    /// are turned as they are. The picture goes when the stage is painted upright again.
     void paint(QPainter& painter, const QRegion& region);
 
     /// The stage as it is at this moment, changes since the last frame included.
@@ -90,6 +91,7 @@ private:
     std::weak_ptr<DisplayObject> focus_;
     bool invalid_ = false;
     QImage frame_;
+    QImage turning_;
     QRegion unannounced_;
     QRegion unpainted_;
     std::vector<std::weak_ptr<const Owner>> paintAgain_;

@@ -1,8 +1,10 @@
 #include "platform/window/backing_store.h"
 
 #include <QImage>
+#include <cmath>
 
 #include "platform/display/stage.h"
+#include "platform/input/orientation.h"
 
 namespace oblanto {
 namespace {
@@ -52,6 +54,15 @@ void paintStageInto(QPainter& painter, const QRegion& pixels, const QTransform& 
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(QPointF(bounds.topLeft()) / ratio, part);
     painter.restore();
+}
+
+QTransform placementOf(QSize stageSize, QSize pixels) {
+    const bool sideways = isLandscape(stageSize) != isLandscape(pixels);
+    const QSize shown = sideways ? stageSize.transposed() : stageSize;
+    const double left = std::round((pixels.width() - shown.width()) / 2.0);
+    const double top = std::round((pixels.height() - shown.height()) / 2.0);
+    return sideways ? QTransform(0, -1, 1, 0, left, top + shown.height())
+                    : QTransform::fromTranslate(left, top);
 }
 
 }  // namespace oblanto

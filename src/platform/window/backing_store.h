@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QSize>
 #include <QTransform>
 
 namespace oblanto {
@@ -13,5 +14,10 @@ namespace oblanto {
 /// store's device pixels to paint, and `placement` puts the stage's pixels on its device pixels: on whole
 /// ones, upright or turned by a quarter.
 void paintStageInto(QPainter& painter, const QRegion& pixels, const QTransform& placement);
+
+/// Where a window of `pixels` device pixels shows a stage of `stageSize`: centred on whole device pixels, and
+/// turned a quarter to the left when the two are not the same way up, so that the stage's top left corner is
+/// at the bottom left.
+[[nodiscard]] QTransform placementOf(QSize stageSize, QSize pixels);
 
 }  // namespace oblanto

@@ -1,11 +1,11 @@
 #include "platform/window/stage_window.h"
 
 #include <QScreen>
-#include <cmath>
 
 #include "platform/display/stage.h"
 #include "platform/input/orientation.h"
 #include "platform/runtime/runtime.h"
+#include "platform/window/backing_store.h"
 
 namespace oblanto {
 
@@ -46,21 +46,14 @@ void StageWindow::exposeEvent(QExposeEvent* event) {
 
 void StageWindow::fitStage() {
     const QSize stageSize = Stage::current().size();
-    const bool sideways = isLandscape(stageSize) != isLandscape(size());
-    const double ratio = devicePixelRatio();
-    // Centred, on whole device pixels. Turned, the stage's top left corner is at the bottom left.
-    const QSize shown = sideways ? stageSize.transposed() : stageSize;
-    const QPointF corner(
-        std::round((width() * ratio - shown.width()) / 2),
-        std::round((height() * ratio - shown.height()) / 2) + (sideways ? shown.height() : 0));
+    const QTransform placement = placementOf(stageSize, pixelSize());
+    const bool sideways = placement.isRotating();
     root_.setSize(stageSize);
     root_.setTransformOrigin(QQuickItem::TopLeft);
-    root_.setPosition(corner / ratio);
-    root_.setScale(1 / ratio);
+    root_.setPosition(QPointF(placement.dx(), placement.dy()) / devicePixelRatio());
+    root_.setScale(1 / devicePixelRatio());
     root_.setRotation(sideways ? -90 : 0);
-    // The same, exactly: a quarter turn to the left takes the stage's x up the window.
-    stageItem_.setPlacement(sideways ? QTransform(0, -1, 1, 0, corner.x(), corner.y())
-                                     : QTransform::fromTranslate(corner.x(), corner.y()));
+    stageItem_.setPlacement(placement);
     stageItem_.setSize(stageSize);
     stageItem_.update();
     if (sideways && !fillsScreen_) {

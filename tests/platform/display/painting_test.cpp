@@ -9,6 +9,8 @@
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
 #include "platform/display/symbol.h"
+#include "support/allocations.h"
+#include "support/box.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
 
@@ -407,6 +409,35 @@ TEST_F(PaintingTest, APictureThatStopsChangingSizeIsPaintedAgainAsItIsAtRest) {
     EXPECT_EQ(paintedAfresh(), atRest);
     runFrames();
     EXPECT_TRUE(FrameLoop::current().idle());
+}
+
+TEST_F(PaintingTest, AStageOnItsSideKeepsAPictureAsLargeAsItsDamageOnlyWhileItIsTurned) {
+    stage.setSize({600, 1000});
+    addBox(stage, {0, 0, 600, 1000}, Qt::darkCyan);
+    addBox(stage, {30.5, 40.25, 200, 100}, Qt::yellow);
+    const QImage expected = stage.screenshot();
+    const qint64 wholeBytes = 600 * 1000 * qint64{sizeof(QRgb)};
+    // On its side, the stage's top left corner is at the bottom left.
+    QImage turned(stage.size().transposed(), QImage::Format_RGB32);
+    QImage upright(stage.size(), QImage::Format_RGB32);
+    const auto paintTurned = [&](const QRect& part) {
+        QPainter painter(&turned);
+        painter.setTransform(QTransform(0, -1, 1, 0, 0, stage.stageWidth()));
+        stage.paint(painter, part);
+    };
+    const qint64 before = heapInUse();
+
+    paintTurned({0, 0, 100, 50});
+    EXPECT_LT(heapInUse() - before, wholeBytes / 10);
+    paintTurned({0, 0, 600, 1000});
+    EXPECT_GE(heapInUse() - before, wholeBytes);
+    EXPECT_EQ(turned, expected.transformed(QTransform().rotate(-90)));
+
+    QPainter painter(&upright);
+    stage.paint(painter, upright.rect());
+    painter.end();
+    EXPECT_LT(heapInUse() - before, wholeBytes / 10);
+    EXPECT_EQ(upright, expected);
 }
 
 TEST_F(PaintingTest, RepaintingTheDamageGivesTheSamePictureAsRepaintingAll) {
