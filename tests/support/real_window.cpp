@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,17 @@ constexpr auto kPixelRatio = "OBLANTO_TEST_PIXEL_RATIO";
 constexpr auto kLeakCheckerCrashed = "Tracer caught signal";
 constexpr auto kPatience = 60s;
 constexpr int kDragSteps = 8;
+
+/// Whether GoogleTest's report of the run says that `test` passed, whatever the process's end.
+bool passedIn(const QString& output, const QString& test) {
+    const auto reports = [&](const QString& line, const QString& verdict) {
+        const QString start = verdict + test;
+        return line == start || line.startsWith(start + ' ') || line.startsWith(start + ',');
+    };
+    const QStringList lines = output.split('\n');
+    return std::ranges::any_of(lines, [&](const QString& line) { return reports(line, "[       OK ] "); }) &&
+           std::ranges::none_of(lines, [&](const QString& line) { return reports(line, "[  FAILED  ] "); });
+}
 
 }  // namespace
 
@@ -137,15 +150,21 @@ void atPixelRatio(double ratio, const std::function<void()>& body) {
 }
 
 void runTestAgain(const QProcessEnvironment& environment) {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name());
+    const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
+    const QString test = QString("%1.%2").arg(info.test_suite_name(), info.name());
     const auto run = [&] {
-        return runProgram(QCoreApplication::applicationFilePath(), {filter}, environment);
+        return runProgram(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test}, environment);
     };
     ProgramResult result = run();
     // LeakSanitizer stops every thread to look for leaks, and its tracer now and then crashes while the web
-    // engine's threads come and go. That says nothing of the test, which then runs once more.
-    if (result.exitCode != 0 && result.errors.contains(kLeakCheckerCrashed)) {
+    // engine's threads come and go. After a test that passed, that says nothing of the test, which then runs
+    // once more; after one that failed, a second run could only hide the failure.
+    if (result.exitCode != 0 && result.errors.contains(kLeakCheckerCrashed) &&
+        passedIn(result.output, test)) {
+        std::cout << qUtf8Printable(test)
+                  << " ran again, since the leak checker crashed after it had passed. "
+                  << "The first run wrote:\n"
+                  << qUtf8Printable(result.output + result.errors) << std::endl;
         result = run();
     }
     EXPECT_EQ(result.exitCode, 0) << qUtf8Printable(result.output + result.errors);

@@ -63,7 +63,8 @@ void onRealDisplay(const std::function<void()>& body);
 /// bodies at several ratios, each in a process of its own.
 void atPixelRatio(double ratio, const std::function<void()>& body);
 
-/// Runs the current test in a process of its own, and fails if it fails there.
+/// Runs the current test in a process of its own, and fails if it fails there. A run that the test passed but
+/// whose leak check crashed is followed by one more, which decides, and the output says so.
 void runTestAgain(const QProcessEnvironment& environment);
 
 /// Whether this is the process that `onRealDisplay` started.

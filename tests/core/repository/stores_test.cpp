@@ -1,5 +1,8 @@
+#include <QFile>
+
 #include "core/inventory_test.h"
 #include "core/signals/setup_database_signal.h"
+#include "support/small_disk.h"
 
 namespace oblanto {
 namespace {
@@ -24,6 +27,27 @@ TEST_F(StoresTest, SetUpAddsEachMissingColumnAndClearsUnfinishedDownloads) {
     startAgain();
     EXPECT_THAT(sql("SELECT documentpath, documenttitle FROM Inventory, Feed"), IsEmpty());
     EXPECT_THAT(filesIn("downloads"), IsEmpty());
+}
+
+// A column that is already there is the set-up's usual failure; any other leaves every read that names the
+// column failing, and the log must say why.
+TEST_F(StoresTest, AColumnThatCannotBeAddedIsAWarningAndOneThatIsThereIsNot) {
+    // Less room than the write-ahead log's header and one page take.
+    constexpr qint64 kRoomForNoPage = 4096;
+    sql("ALTER TABLE Inventory DROP COLUMN documentpath");
+    settle();
+    // The database on a disk that is full, the log beside it where there is room.
+    SmallDisk disk;
+    const QString database = disk.path() + "/app.db";
+    ASSERT_TRUE(QFile::rename(storageFile("app.db"), database));
+    ASSERT_TRUE(QFile::link(database, storageFile("app.db")));
+    disk.fillLeaving(kRoomForNoPage);
+    startAgain();
+    disk.clear();
+
+    const QStringList warnings = logText().split('\n').filter("; warning; ");
+    EXPECT_EQ(warnings.filter("documentpath").size(), 1) << qUtf8Printable(logText());
+    EXPECT_EQ(warnings.filter("documenttitle").size(), 0) << qUtf8Printable(logText());
 }
 
 // As the start screen's list and a synchronisation's inserts are on a first start whose login is answered

@@ -7,6 +7,9 @@
 namespace oblanto {
 namespace {
 
+/// The start of SQLite's message when an added column exists.
+constexpr auto kColumnAlreadyThere = "duplicate column name";
+
 void log(const QString& message, LoggerLevel level) {
     Logger::log(typeid(SetupDatabaseCommand), message, level);
 }
@@ -23,15 +26,19 @@ void SetupDatabaseCommand::execute() {
     addColumns();
 }
 
-// A batch for each column, since adding one that is there fails, and would drop the rest of its batch.
+// A batch for each column, since adding one that is there fails, and would drop the rest of its batch. That
+// is the failure of every start but the first, and SQLite tells it from others only by its message. Any other
+// failure, such as a full disk, leaves the column missing and every read that names it failing.
 void SetupDatabaseCommand::addColumns() {
-    IPromise<SQLRunnablePtr<>> last;
     for (const QString& statement : StringUtils::delimit(SQL::texts().APP_SETUP_ADDITIONS_0, ";")) {
-        last = runner_->execute(SQLRunnable<>::create(statement));
+        runner_->execute(SQLRunnable<>::create(statement)).fails([statement](const Fault& fault) {
+            const ErrorEvent* error = fault.find<ErrorEvent>();
+            if (const QString reason = error ? error->text : fault.toString();
+                !reason.startsWith(kColumnAlreadyThere)) {
+                log("addition failed: " + statement + ": " + reason, Logger::levels.warning);
+            }
+        });
     }
-    last.fullfills([] { log("additions done", Logger::levels.notice); }).fails([] {
-        log("additions failed or already present", Logger::levels.notice);
-    });
 }
 
 }  // namespace oblanto
