@@ -19,9 +19,9 @@ constexpr int kSecondsToCalmDown = 3;
 
 /// A subscriber with one heavy issue downloaded.
 struct Shelf : Subscriber {
-    explicit Shelf(sim::DeviceModel model, double pixelRatio = 1,
+    explicit Shelf(sim::DeviceModel model, const Holding& holding = {},
                    const publisher::Issue& issue = publisher::heavyIssue(1, kPages))
-        : Subscriber(model, {issue}, {.pixelRatio = pixelRatio}), preview(issue.pages.front().preview) {
+        : Subscriber(model, {issue}, holding), preview(issue.pages.front().preview) {
         read();
         leave();
     }
@@ -96,7 +96,7 @@ private:
 /// frames.
 Rows gestureRows(double pixelRatio) {
     constexpr int kRounds = 20;
-    Shelf shelf(sim::DeviceModel::TabletHd, pixelRatio);
+    Shelf shelf(sim::DeviceModel::TabletHd, {.pixelRatio = pixelRatio});
     shelf.read();
     FrameMeter meter(shelf);
     Rows rows;
@@ -186,6 +186,58 @@ const Scenario memory("reader/memory", [] {
     return Rows{
         {"Peak memory through 100 pages, against a bare window", "MB", peak, bare.peakMegabytes(), 2.2},
         {"Peak memory through 100 pages, against the first 25", "MB", peak, early, 1.1}};
+});
+
+/// The memory that a run adds as it shows the archive, on its side or upright, and then reads the issue
+/// through upright.
+double megabytesOfArchiveThenPages(const publisher::Issue& issue, bool archiveOnItsSide) {
+    constexpr int kPulls = 5;
+    Shelf shelf(sim::DeviceModel::Phone, {.screen = kPhoneOfToday}, issue);
+    const QSize stage = Stage::current().size();
+    return megabytesAddedBy([&] {
+        // Turned on the archive, which stays upright, and back before leaving it, so that no other screen is
+        // laid out on its side.
+        shelf.app.press(symbols::ButtonArchiveGraphic);
+        shelf.restOn(segments::kInventory);
+        if (archiveOnItsSide) {
+            shelf.hand.rotate();
+            shelf.restOn(segments::kInventory);
+        }
+        std::ignore = shelf.pullUp(kPulls);
+        if (archiveOnItsSide) {
+            shelf.hand.rotate();
+            shelf.restOn(segments::kInventory);
+        }
+        shelf.app.press(symbols::ButtonBackGraphic);
+        shelf.restOn(segments::kStart);
+        shelf.read();
+        for (int page = 1; page < kPages; ++page) {
+            shelf.hand.swipe(QPointF(stage.width() * 0.8, stage.height() / 2.0),
+                             QPointF(stage.width() * 0.2, stage.height() / 2.0));
+            shelf.restOn(segments::kReader);
+        }
+        if (shelf.app.the<Reader>()->currentIndex() < kPages - 1) {
+            throw Error("The reader did not page through the issue");
+        }
+    });
+}
+
+const Scenario memoryOnItsSide("reader/memory_on_its_side", [] {
+    constexpr int kRunsEach = 3;
+    const publisher::Issue issue = publisher::heavyIssue(1, kPages);
+    // The first run in a process also fills what the process keeps for all runs.
+    std::ignore = megabytesOfArchiveThenPages(issue, false);
+    std::vector<double> upright;
+    std::vector<double> onItsSide;
+    for (int run = 0; run < kRunsEach; ++run) {
+        onItsSide.push_back(megabytesOfArchiveThenPages(issue, true));
+        upright.push_back(megabytesOfArchiveThenPages(issue, false));
+        qWarning() << "MEM" << onItsSide.back() << upright.back();
+    }
+    return Rows{
+        {"Memory added by the archive on a phone of 1080 × 1920 on its side and 100 pages, against the same "
+         "upright",
+         "MB", percentile(onItsSide, 0.5), percentile(upright, 0.5), 1.05}};
 });
 
 }  // namespace
