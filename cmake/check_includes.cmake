@@ -1,7 +1,7 @@
 # Fails when a file under FOLDER includes a layer outside ALLOWED ("a|b|c"), or, outside the platform
 # layer, one of the libraries that only that layer may see.
 
-set(platform_only "QQuick|QQml|QtQuick|QtQml|QNetwork|QtNetwork|QSsl|QTcp|QHost|sqlite3|zlib|jpeglib|qt6keychain")
+set(platform_only "QQuick|QQml|QtQuick|QtQml|QNetwork|QtNetwork|QSsl|QTcp|QHost|QDBus|QtDBus|sqlite3|zlib|jpeglib|qt6keychain")
 
 file(GLOB_RECURSE files "${FOLDER}/*.h" "${FOLDER}/*.cpp")
 foreach(file IN LISTS files)

@@ -89,7 +89,7 @@ protected:
     }
 
     void startAndSynchronize(bool mayBeSignedOut) {
-        if (mayBeSignedOut && environment().keyring->items().isEmpty()) {
+        if (mayBeSignedOut && environment().keyring->items().value_or(Keyring::Items()).isEmpty()) {
             launchAndLogIn();
         } else {
             app.launch();

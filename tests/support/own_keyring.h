@@ -15,6 +15,13 @@ namespace oblanto {
 /// For `rerunOnOwnBus`: a bus with an unlocked keyring of the test's own.
 [[nodiscard]] QStringList withOwnKeyring();
 
+/// Locks the keyring of `withOwnKeyring`, as a desktop's is until its user logs in, and as a phone's may be
+/// at a start in the background.
+void lockOwnKeyring();
+
+/// Opens it again with its password, as its user would.
+void unlockOwnKeyring();
+
 /// For `rerunOnOwnBus`: no bus, and so no keyring.
 [[nodiscard]] QStringList withoutKeyring();
 

@@ -19,8 +19,13 @@ public:
 
     virtual ~Keyring() = default;
 
-    /// What the keyring holds.
-    [[nodiscard]] virtual Items items() const = 0;
+    /// What the keyring holds; none while it could not be read, as one that is locked or does not answer. A
+    /// device without a keyring holds no items.
+    [[nodiscard]] virtual std::optional<Items> items() const = 0;
+
+    /// Reads the items again if they could not be read, and then calls `loaded`, which may be before this
+    /// returns.
+    virtual void reload(std::function<void()> loaded) = 0;
 
     /// Replaces all items. Calls take effect in order; `done` may be called before this returns.
     virtual void store(const Items& items, Done done) = 0;

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <memory>
 
 #include <qt6keychain/keychain.h>
 
+#include "platform/runtime/activity.h"
 #include "platform/runtime/application_descriptor.h"
 
 namespace oblanto {
@@ -39,6 +41,15 @@ Job* jobFor(const QString& entry) {
     return job;
 }
 
+/// Starts the job and calls `finished` when it has, while `receiver` exists. Meanwhile a result is on its
+/// way.
+void start(QKeychain::Job* job, const QObject& receiver, std::function<void()> finished) {
+    QObject::connect(job, &QKeychain::Job::finished, &receiver,
+                     [finished = std::move(finished),
+                      waiting = std::make_shared<Activity>(Activity::Kind::Request)] { finished(); });
+    job->start();
+}
+
 /// An absolute path, which no program's name can be.
 QString entryOfDirectory(const QString& storageDirectory) {
     return QDir::cleanPath(QDir(storageDirectory).absolutePath());
@@ -52,30 +63,47 @@ SystemKeyring::SystemKeyring(Entry entry, const QString& storageDirectory)
       formerEntry_(entry == Entry::Program ? entryOfDirectory(storageDirectory) : QString()) {}
 
 void SystemKeyring::load(std::function<void()> loaded) {
-    auto* job = jobFor<QKeychain::ReadPasswordJob>(entry_);
-    QObject::connect(job, &QKeychain::Job::finished, &receiver_, [this, job, loaded = std::move(loaded)] {
-        if (job->error() == QKeychain::EntryNotFound && !formerEntry_.isEmpty()) {
+    read(entry_, [this, loaded = std::move(loaded)](EntryRead reading, const Items& items) {
+        if (reading == EntryRead::Missing && !formerEntry_.isEmpty()) {
             loadFormerEntry(loaded);
+            return;
+        }
+        // A keyring that cannot be read is not taken for an empty one: the app would replace what it holds.
+        items_ = reading == EntryRead::Unreadable ? std::nullopt : std::optional(items);
+        loaded();
+    });
+}
+
+void SystemKeyring::reload(std::function<void()> loaded) {
+    if (items_) {
+        loaded();
+    } else {
+        load(std::move(loaded));
+    }
+}
+
+void SystemKeyring::read(const QString& entry, Reading done) {
+    auto* job = jobFor<QKeychain::ReadPasswordJob>(entry);
+    start(job, receiver_, [this, job, entry, done = std::move(done)] {
+        if (job->error() == QKeychain::NoError) {
+            done(EntryRead::Found, decode(job->textData()));
         } else {
-            items_ = job->error() == QKeychain::NoError ? decode(job->textData()) : Items();
-            loaded();
+            judgeFailedRead(job->error(), applicationDescriptor().id, entry, receiver_,
+                            [done](EntryRead reading) { done(reading, {}); });
         }
     });
-    job->start();
 }
 
 void SystemKeyring::loadFormerEntry(const std::function<void()>& loaded) {
-    auto* job = jobFor<QKeychain::ReadPasswordJob>(formerEntry_);
-    QObject::connect(job, &QKeychain::Job::finished, &receiver_, [this, job, loaded] {
-        if (job->error() == QKeychain::NoError) {
-            items_ = decode(job->textData());
+    read(formerEntry_, [this, loaded](EntryRead reading, const Items& items) {
+        items_ = reading == EntryRead::Unreadable ? std::nullopt : std::optional(items);
+        if (reading == EntryRead::Found) {
             // The former entry goes only once the items are in the new one. A write that is refused leaves it
             // to be moved at the next start; the run has the items all the same.
-            store(items_, [](const std::optional<ErrorEvent>& /*refusal*/) {});
+            store(items, [](const std::optional<ErrorEvent>& /*refusal*/) {});
         }
         loaded();
     });
-    job->start();
 }
 
 void SystemKeyring::store(const Items& items, Done done) {
@@ -87,7 +115,7 @@ void SystemKeyring::store(const Items& items, Done done) {
         write->setTextData(encode(items));
         job = write;
     }
-    QObject::connect(job, &QKeychain::Job::finished, &receiver_, [this, job, items, done = std::move(done)] {
+    start(job, receiver_, [this, job, items, done = std::move(done)] {
         const bool goneAlready = items.isEmpty() && job->error() == QKeychain::EntryNotFound;
         if (job->error() == QKeychain::NoError || goneAlready) {
             items_ = items;
@@ -97,12 +125,11 @@ void SystemKeyring::store(const Items& items, Done done) {
             done(ErrorEvent{job->errorString()});
         }
     });
-    job->start();
 }
 
 void SystemKeyring::forgetFormerEntry() {
     if (!formerEntry_.isEmpty()) {
-        jobFor<QKeychain::DeletePasswordJob>(std::exchange(formerEntry_, QString()))->start();
+        start(jobFor<QKeychain::DeletePasswordJob>(std::exchange(formerEntry_, QString())), receiver_, [] {});
     }
 }
 

@@ -5,11 +5,13 @@
 #include <functional>
 
 #include "platform/storage/keyring.h"
+#include "platform/storage/secret_service.h"
 
 namespace oblanto {
 
 /// The operating system's keyring, with all the app's secrets in one entry. Where there is no keyring it is
-/// empty and refuses every write: a secret never goes to a plain file.
+/// empty and refuses every write: a secret never goes to a plain file. Where it cannot be read, as while it
+/// is locked, it has no items until a reload reads them.
 class SystemKeyring final : public Keyring {
 public:
     /// Whose the entry is.
@@ -25,14 +27,18 @@ public:
 
     SystemKeyring(Entry entry, const QString& storageDirectory);
 
-    /// Fetches the items and then calls `loaded`, from the event loop, also when there is no keyring. The app
-    /// reads its secrets synchronously, so start it from there. Needs no Runtime.
+    /// Fetches the items and then calls `loaded`, from the event loop, also when there is no keyring or it
+    /// cannot be read. The app reads its secrets synchronously, so start it from there. Needs no Runtime.
     void load(std::function<void()> loaded);
 
-    [[nodiscard]] Items items() const override { return items_; }
+    [[nodiscard]] std::optional<Items> items() const override { return items_; }
+    void reload(std::function<void()> loaded) override;
     void store(const Items& items, Done done) override;
 
 private:
+    using Reading = std::function<void(EntryRead, const Items&)>;
+
+    void read(const QString& entry, Reading done);
     void loadFormerEntry(const std::function<void()>& loaded);
     /// Once the entry holds what the app has, a former entry can only hold what is out of date: a move that
     /// was cut short before the former entry went, and that a removal must not bring back at the next start.
@@ -41,7 +47,7 @@ private:
     QString entry_;
     /// Where earlier versions kept the program's secrets; empty if there is nothing to take over.
     QString formerEntry_;
-    Items items_;
+    std::optional<Items> items_;
     QObject receiver_;
 };
 

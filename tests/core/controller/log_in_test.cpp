@@ -8,6 +8,7 @@
 #include "core/signals/log_in_signal.h"
 #include "platform/storage/protected_storage.h"
 #include "platform/xml/xml_element.h"
+#include "support/own_keyring.h"
 
 namespace oblanto {
 namespace {
@@ -122,6 +123,54 @@ TEST_F(LogInTest, CredentialsThatCannotBeStoredLastForTheRun) {
     EXPECT_TRUE(backend().accounts().knowsDevice(token().deviceKey));
     EXPECT_TRUE(logText().contains("Failed to store the device credentials"));
     EXPECT_FALSE(logText().contains(token().deviceKey));
+}
+
+TEST_F(LogInTest, AKeyringLockedAtTheStartIsReadAgainBeforeALoginWithoutTheKey) {
+    if (rerunOnOwnBus(environment().storageDirectory, withOwnKeyring())) {
+        return;
+    }
+    useSystemStorage(*this);
+    restart();
+    setOnline(true);
+    logIn(user);
+    const DeviceToken registered = token();
+    ASSERT_TRUE(waitUntil([] { return ProtectedStorage::current().isStored("device"); }));
+
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(start);
+        lockOwnKeyring();
+        useSystemStorage(*this);
+        restart();
+        unlockOwnKeyring();
+        setOnline(true);
+        get<LogInSignal>()->dispatch(user);
+        ASSERT_TRUE(waitUntil([&] { return token().authorized; }));
+        EXPECT_EQ(token().deviceKey, registered.deviceKey);
+        EXPECT_EQ(token().anonymousUuid, registered.anonymousUuid);
+    }
+    const auto registrations = std::ranges::count_if(
+        server().requests(route::kLogIn),
+        [](const publisher::Request& request) { return request.body.contains("usr="); });
+    EXPECT_EQ(registrations, 1);
+}
+
+TEST_F(LogInTest, WhileTheKeyringStaysLockedANewRegistrationLastsForTheRunAlone) {
+    registerDevice();
+    const QString first = token().deviceKey;
+    keyring().setLocked(true);
+    restart();
+    setOnline(true);
+    logIn(user);
+    EXPECT_EQ(path(), "/start/");
+    EXPECT_NE(token().deviceKey, first);
+    EXPECT_TRUE(logText().contains("Failed to store the device credentials"));
+
+    keyring().setLocked(false);
+    restart();
+    setOnline(true);
+    logIn(User::createEmpty());
+    EXPECT_TRUE(token().authorized);
+    EXPECT_EQ(token().deviceKey, first);
 }
 
 TEST_F(LogInTest, AnEarlierInstallationsFileIsDeletedOnlyOnceItIsInTheKeyring) {

@@ -13,12 +13,14 @@ class FileKeyring final : public Keyring {
 public:
     explicit FileKeyring(QString file) : file_(std::move(file)) {}
 
-    [[nodiscard]] Items items() const override {
+    [[nodiscard]] std::optional<Items> items() const override {
         Items items;
         QDataStream stream(QFile::exists(file_) ? readFile(file_) : QByteArray());
         stream >> items;
         return items;
     }
+
+    void reload(std::function<void()> loaded) override { loaded(); }
 
     void store(const Items& items, Done done) override {
         QByteArray bytes;

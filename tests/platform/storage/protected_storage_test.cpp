@@ -1,5 +1,6 @@
 #include "platform/storage/protected_storage.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/runtime/activity.h"
@@ -28,6 +29,20 @@ protected:
         restart();
     }
 
+    /// As the program runs, with its entry named after it; or as earlier versions ran, with the entry named
+    /// after the path of the program's files.
+    void restartAsProgram(bool earlierVersion = false) {
+        const QString files = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        useSystemStorage(*this, earlierVersion ? std::optional(files) : std::nullopt);
+        restart();
+    }
+
+    void readAgain() {
+        bool done = false;
+        ProtectedStorage::current().readAgain(lifetime_, [&] { done = true; });
+        await([&] { return done; });
+    }
+
     void await(const std::function<bool()>& condition) {
         const Activity outside(Activity::Kind::Request);
         ASSERT_TRUE(waitUntil(condition));
@@ -51,8 +66,41 @@ TEST_F(ProtectedStorageTest, WithoutASystemKeyringAWriteIsRefused) {
         return;
     }
     restartOnSystemKeyring("one");
+    EXPECT_TRUE(ProtectedStorage::current().isRead());
     EXPECT_FALSE(write("key"));
     restartOnSystemKeyring("one");
+    EXPECT_FALSE(read());
+}
+
+TEST_F(ProtectedStorageTest, AKeyringLockedAtTheStartIsNeitherWrittenOverNorEmptiedBeforeItIsRead) {
+    if (rerunOnOwnBus(environment().storageDirectory, withOwnKeyring())) {
+        return;
+    }
+    restartAsProgram(/*earlierVersion=*/true);
+    ASSERT_TRUE(write("key"));
+
+    lockOwnKeyring();
+    restartAsProgram();
+    unlockOwnKeyring();
+    EXPECT_FALSE(read());
+    EXPECT_FALSE(ProtectedStorage::current().isRead());
+    EXPECT_FALSE(write("new"));
+    bool removalRefused = false;
+    ProtectedStorage::current().remove("device", lifetime_,
+                                       [&](const ErrorEvent&) { removalRefused = true; });
+    EXPECT_TRUE(removalRefused);
+
+    lockOwnKeyring();
+    restartAsProgram();
+    unlockOwnKeyring();
+    readAgain();
+    EXPECT_EQ(read(), "key");
+    EXPECT_TRUE(ProtectedStorage::current().isRead());
+
+    // Read again, the earlier version's entry has moved to the program's own.
+    restartAsProgram();
+    EXPECT_EQ(read(), "key");
+    restartAsProgram(/*earlierVersion=*/true);
     EXPECT_FALSE(read());
 }
 

@@ -23,6 +23,16 @@ LogInCommand::LogInCommand(User user, std::shared_ptr<IDeviceRepository> reposit
 void LogInCommand::execute() {
     repository_->read();
     token_->authorized = false;
+    if (token_->deviceKey.isEmpty()) {
+        // The keyring may have been locked when the run read it. A login without the key would register the
+        // device anew, and the key that is lost would hold its place in the subscriber's quota for good.
+        repository_->readAgain().fullfills(keepAlive([this] { chooseLogIn(); }));
+    } else {
+        chooseLogIn();
+    }
+}
+
+void LogInCommand::chooseLogIn() {
     const bool registered = !token_->deviceKey.isEmpty();
 
     if (NetworkState::current().offline()) {

@@ -13,7 +13,8 @@
 namespace oblanto {
 
 /// Decides whether the subscriber may use the app, and goes on to the user's return path or to the login
-/// screen. A stored device key comes before typed credentials, and is enough while offline.
+/// screen. A stored device key comes before typed credentials, and is enough while offline. Without one, a
+/// keyring that could not be read is asked again first.
 class LogInCommand : public Owner {
 public:
     LogInCommand(User user, std::shared_ptr<IDeviceRepository> repository, std::shared_ptr<DeviceToken> token,
@@ -23,6 +24,7 @@ public:
     void execute();
 
 private:
+    void chooseLogIn();
     void logIn(const User& user);
     void onVerdict(const std::optional<LogInResult>& result);
     void onFailure(const Fault& fault);

@@ -44,6 +44,19 @@ void DeviceRepository::read() {
     }
 }
 
+IPromise<> DeviceRepository::readAgain() {
+    ProtectedStorage& storage = ProtectedStorage::current();
+    if (storage.isRead()) {
+        return Promise::resolved();
+    }
+    const Deferred<> done;
+    storage.readAgain(lifetime_, [this, done] {
+        read();
+        done.resolve();
+    });
+    return done.promise();
+}
+
 void DeviceRepository::remove() {
     ProtectedStorage::current().remove(kName, lifetime_, [this](const ErrorEvent& error) {
         Logger::log(this, "Failed to remove the device credentials: " + error.text, Logger::levels.error);
