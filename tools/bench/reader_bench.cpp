@@ -223,7 +223,7 @@ double megabytesOfArchiveThenPages(const publisher::Issue& issue, bool archiveOn
 }
 
 const Scenario memoryOnItsSide("reader/memory_on_its_side", [] {
-    constexpr int kRunsEach = 3;
+    constexpr int kRunsEach = 5;
     const publisher::Issue issue = publisher::heavyIssue(1, kPages);
     // The first run in a process also fills what the process keeps for all runs.
     std::ignore = megabytesOfArchiveThenPages(issue, false);
@@ -232,7 +232,6 @@ const Scenario memoryOnItsSide("reader/memory_on_its_side", [] {
     for (int run = 0; run < kRunsEach; ++run) {
         onItsSide.push_back(megabytesOfArchiveThenPages(issue, true));
         upright.push_back(megabytesOfArchiveThenPages(issue, false));
-        qWarning() << "MEM" << onItsSide.back() << upright.back();
     }
     return Rows{
         {"Memory added by the archive on a phone of 1080 × 1920 on its side and 100 pages, against the same "
