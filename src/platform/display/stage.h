@@ -76,6 +76,8 @@ public:
     void paintAgainAtNextFrame(const DisplayObject& object);
 
 private:
+    friend class DisplayObject;
+
     void paintTurned(QPainter& painter, const QRegion& region);
     void renderIfInvalid();
     void collectDamage();
@@ -86,6 +88,8 @@ private:
     QPointF pointerPosition_;
     std::weak_ptr<DisplayObject> focus_;
     bool invalid_ = false;
+    /// While objects that painted roughly are marked for painting again, in the frame that collects it.
+    bool markingForThisFrame_ = false;
     QImage frame_;
     QRegion unannounced_;
     QRegion unpainted_;

@@ -59,6 +59,17 @@ private:
     Traces& traces_;
 };
 
+/// A page whose every pixel differs from its neighbours, so that any other way of shrinking it shows.
+QImage finePrint() {
+    QImage print(607, 768, QImage::Format_RGB32);
+    for (int y = 0; y < print.height(); ++y) {
+        for (int x = 0; x < print.width(); ++x) {
+            print.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) % 2 * 255));
+        }
+    }
+    return print;
+}
+
 class PaintingTest : public DeviceTest {
 protected:
     PaintingTest() { stage.setSize({200, 200}); }
@@ -376,37 +387,64 @@ TEST_F(PaintingTest, ALayerIsAdoptedOnlyByAnObjectThatShowsJustItsPicture) {
     }
 }
 
-TEST_F(PaintingTest, APictureThatStopsChangingSizeIsPaintedAgainAsItIsAtRest) {
+TEST_F(PaintingTest, APictureThatStopsChangingSizeIsPaintedAgainAsItIsAtRestInOneFrame) {
     stage.setSize({400, 400});
-    QImage print(607, 768, QImage::Format_RGB32);
-    for (int y = 0; y < print.height(); ++y) {
-        for (int x = 0; x < print.width(); ++x) {
-            print.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) % 2 * 255));
-        }
-    }
-    const auto page = stage.addChild(std::make_shared<Bitmap>(print));
-    const auto paintedAfresh = [&] {
+    const QImage print = finePrint();
+    const auto bitmap = [&](const std::function<void(Bitmap&)>& change) {
+        return [&, change]() -> std::shared_ptr<DisplayObject> {
+            auto page = std::make_shared<Bitmap>(print);
+            change(*page);
+            return page;
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<DisplayObject>()>>> pages{
+        {"a bitmap", bitmap([](Bitmap&) {})},
+        {"cached as a bitmap", bitmap([](Bitmap& page) { page.setCacheAsBitmap(true); })},
+        {"filtered", bitmap([](Bitmap& page) { page.setFilters({DropShadowFilter{.distance = 9}}); })},
+        {"in a filtered sprite",
+         [&] {
+             auto cover = std::make_shared<Sprite>();
+             cover->addChild(std::make_shared<Bitmap>(print));
+             cover->setFilters({GlowFilter{}});
+             return cover;
+         }},
+        {"a fill of a filtered sprite", [&] {
+             auto fill = std::make_shared<Sprite>();
+             fill->drawing().fillBitmap(QRectF(print.rect()), print);
+             fill->setFilters({GlowFilter{}});
+             return fill;
+         }}};
+    // Painted as a window paints: at the end of each frame, what it damaged.
+    stage.damaged().add(lifetime_, [&](const QRegion&) { std::ignore = stage.frame(); });
+    const auto paintedAfresh = [&](DisplayObject& page) {
+        page.freeCachedBitmaps();
         QImage whole(stage.size(), QImage::Format_RGB32);
         QPainter painter(&whole);
         stage.paint(painter, whole.rect());
         return whole;
     };
-    page->setScale(0.45);
-    runFrames();
-    std::ignore = stage.frame();
+    for (const auto& [name, make] : pages) {
+        SCOPED_TRACE(name);
+        const auto page = stage.addChild(make());
+        page->setScale(0.45);
+        runFrames();
 
-    // A frame of a pinch, painted twice, as into a window and a screenshot.
-    page->setScale(0.4);
-    runFrames();
-    const QImage pinched = stage.screenshot();
-    EXPECT_EQ(paintedAfresh(), pinched);
+        // A frame of a pinch, painted twice, as into a window and a screenshot.
+        page->setScale(0.4);
+        runFrames();
+        const QImage pinched = stage.screenshot();
+        EXPECT_EQ(largestDifference(paintedAfresh(*page), pinched), 0);
 
-    runFrames();
-    const QImage atRest = stage.screenshot();
-    EXPECT_NE(atRest, pinched);
-    EXPECT_EQ(paintedAfresh(), atRest);
-    runFrames();
-    EXPECT_TRUE(FrameLoop::current().idle());
+        // Then nobody asks for frames: the one that paints the picture at rest is the last.
+        const qint64 frames = FrameLoop::current().frameCount();
+        advance(1s);
+        EXPECT_EQ(FrameLoop::current().frameCount() - frames, 1);
+        const QImage atRest = stage.screenshot();
+        EXPECT_GT(largestDifference(atRest, pinched), 0);
+        EXPECT_EQ(largestDifference(paintedAfresh(*page), atRest), 0);
+        page->removeFromParent();
+        runFrames();
+    }
 }
 
 TEST_F(PaintingTest, RepaintingTheDamageGivesTheSamePictureAsRepaintingAll) {
