@@ -9,6 +9,7 @@
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
 #include "platform/display/symbol.h"
+#include "support/allocations.h"
 #include "support/device_test.h"
 #include "support/pictures.h"
 
@@ -442,6 +443,45 @@ TEST_F(PaintingTest, APictureThatStopsChangingSizeIsPaintedAgainAsItIsAtRestInOn
         const QImage atRest = stage.screenshot();
         EXPECT_GT(largestDifference(atRest, pinched), 0);
         EXPECT_EQ(largestDifference(paintedAfresh(*page), atRest), 0);
+        page->removeFromParent();
+        runFrames();
+    }
+}
+
+TEST_F(PaintingTest, APictureWhoseReductionFindsNoMemoryIsStillShownAndAsksForNoFrames) {
+    stage.setSize({400, 400});
+    const QImage print = finePrint();
+    // What shows: the reduced copy as it is, or else the whole picture, drawn smoothed.
+    const QImage reduced = print.scaled(243, 307, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage smoothed(stage.size(), QImage::Format_RGB32);
+    smoothed.fill(Qt::white);
+    QPainter painter(&smoothed);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(0.4, 0.4);
+    painter.drawImage(0, 0, print);
+    painter.end();
+    // The copy with spaced rows takes a little more than the reduced copy.
+    const auto copyBytes = static_cast<std::size_t>(reduced.sizeInBytes());
+    const std::vector<std::tuple<const char*, std::size_t, QImage>> cases{
+        {"no room for the reduced copy", copyBytes, smoothed},
+        {"no room for its spaced rows", copyBytes + 1, reduced}};
+    // Painted as a window paints: at the end of each frame, what it damaged. The stage's own picture is had
+    // before memory runs short.
+    stage.damaged().add(lifetime_, [&](const QRegion&) { std::ignore = stage.frame(); });
+    std::ignore = stage.frame();
+    for (const auto& [name, smallestRefused, shown] : cases) {
+        SCOPED_TRACE(name);
+        const auto page = stage.addChild(std::make_shared<Bitmap>(print));
+        page->setScale(0.4);
+        {
+            const FailingLargeBlocks failing(smallestRefused);
+            runFrames();
+            const qint64 frames = FrameLoop::current().frameCount();
+            advance(1s);
+            EXPECT_EQ(FrameLoop::current().frameCount(), frames);
+            EXPECT_GT(failing.refused(), 0);
+        }
+        EXPECT_EQ(largestDifference(stage.frame().copy(shown.rect()), shown), 0);
         page->removeFromParent();
         runFrames();
     }
