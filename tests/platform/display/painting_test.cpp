@@ -5,6 +5,7 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/display/geometry.h"
+#include "platform/display/occlusion.h"
 #include "platform/display/rasterize.h"
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
@@ -485,6 +486,30 @@ TEST_F(PaintingTest, APictureWhoseReductionFindsNoMemoryIsStillShownAndAsksForNo
         page->removeFromParent();
         runFrames();
     }
+}
+
+TEST_F(PaintingTest, OcclusionDoesNoWorkForASymbolTooSmallToHideAnything) {
+    const QRect damaged(0, 0, 200, 200);
+    const auto work = [&] {
+        const CountedAllocations counted;
+        std::ignore = Occlusion::find(stage, {}, damaged);
+        return counted.count();
+    };
+    const int bare = work();
+    // Opaque, but not worth a pass of its own, which takes a sixteenth of the rect.
+    const auto badge = stage.addChild(std::make_shared<SymbolSprite>(Symbol{"app_background_graphic"}));
+    badge->setWidth(40);
+    badge->setHeight(40);
+    std::ignore = stage.frame();
+    EXPECT_EQ(work(), bare);
+    EXPECT_TRUE(Occlusion::find(stage, {}, damaged).empty());
+
+    // One large enough is looked at, which the count sees, and found.
+    badge->setWidth(60);
+    badge->setHeight(60);
+    std::ignore = stage.frame();
+    EXPECT_GT(work(), bare);
+    EXPECT_EQ(Occlusion::find(stage, {}, damaged).size(), 1);
 }
 
 TEST_F(PaintingTest, RepaintingTheDamageGivesTheSamePictureAsRepaintingAll) {
