@@ -106,7 +106,7 @@ void DisplayObject::reportUpward() {
     }
     if (parent_) {
         parent_->interiorChanged();
-    } else if (stage_ == this) {
+    } else if (stage_ == this && !stage_->markingForThisFrame_) {
         FrameLoop::current().requestFrame();
     }
 }

@@ -182,7 +182,7 @@ protected:
     /// All that `paintOwn` touches. By default `ownBounds`.
     [[nodiscard]] virtual std::optional<QRectF> ownPaintBounds() const { return ownBounds(); }
     /// A rectangle in which `paintOwn`, for an object that lies at `toDevice`, leaves nothing beneath showing
-    /// through; absent if there is none.
+    /// through; absent if there is none. It lies within `ownBounds`.
     [[nodiscard]] virtual std::optional<QRectF> ownOpaqueBounds(const QTransform& /*toDevice*/) const {
         return std::nullopt;
     }

@@ -56,10 +56,18 @@ void Occlusion::visit(const DisplayObject& object, const QTransform& toDevice, Q
     if (clip.isEmpty()) {
         return;
     }
-    if (const auto opaque = object.ownOpaqueBounds(toDevice)) {
-        const QRect pixels = pixelsInside(object.ownPlacement(toDevice).mapRect(*opaque)) & clip;
-        if (areaOf(pixels.size()) * kLeastShare >= areaOf(area_.size())) {
-            found_.push_back({&object, pixels, static_cast<int>(found_.size())});
+    const auto worthAPass = [&](const QRect& pixels) {
+        return areaOf(pixels.size()) * kLeastShare >= areaOf(area_.size());
+    };
+    // Telling whether a symbol is opaque takes its bitmap, rasterised if it is not at hand, so first its
+    // bounds, within which the opaque part lies, must be large enough to matter.
+    const QTransform placement = object.ownPlacement(toDevice);
+    const auto own = object.ownBounds();
+    if (own && worthAPass(pixelsInside(placement.mapRect(*own)) & clip)) {
+        if (const auto opaque = object.ownOpaqueBounds(toDevice)) {
+            if (const QRect pixels = pixelsInside(placement.mapRect(*opaque)) & clip; worthAPass(pixels)) {
+                found_.push_back({&object, pixels, static_cast<int>(found_.size())});
+            }
         }
     }
     for (const auto& child : object.children()) {

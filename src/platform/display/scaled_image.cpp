@@ -97,7 +97,8 @@ bool ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
     }
     const QTransform device = painter.transform();
     const QSize shownSize = pixelSizeOf(device.mapRect(QRectF(image_.rect())).size());
-    const QImage& source = smoothing && isUpright(device) ? sourceFor(shownSize) : image_;
+    const auto [source, roughly] =
+        smoothing && isUpright(device) ? sourceFor(shownSize) : Source{image_, false};
     const QTransform toSource = QTransform::fromScale(static_cast<double>(source.width()) / image_.width(),
                                                       static_cast<double>(source.height()) / image_.height());
     const QRectF sourcePart = toSource.mapRect(part);
@@ -113,8 +114,7 @@ bool ScaledImage::paint(QPainter& painter, const QRectF& area, bool smoothing, b
         painter.drawImage(part, source, sourcePart);
     }
     painter.restore();
-    const bool reduced = shownSize.width() < image_.width() && shownSize.height() < image_.height();
-    return !(smoothing && isUpright(device) && reduced && source.size() != shownSize);
+    return !roughly;
 }
 
 bool ScaledImage::resizingTo(QSize shownSize) const {
@@ -132,27 +132,36 @@ bool ScaledImage::resizingTo(QSize shownSize) const {
     return resizing_;
 }
 
-const QImage& ScaledImage::sourceFor(QSize shownSize) const {
+ScaledImage::Source ScaledImage::sourceFor(QSize shownSize) const {
     const bool resizing = resizingTo(shownSize);
     if (shownSize.width() >= image_.width() || shownSize.height() >= image_.height()) {
-        return image_;
+        return {image_, false};
     }
     if (reduced_.size() == shownSize) {
-        return reduced_;
+        return {reduced_, false};
     }
     // In a pinch the size is new with every frame, and a copy for each would be wasted.
     if (resizing && interpolatesCleanly(image_.size(), shownSize)) {
-        return image_;
+        return {image_, true};
     }
     if (!resizing || !interpolatesCleanly(reduced_.size(), shownSize)) {
         const QSize size = resizing ? (shownSize * 1.5).boundedTo(image_.size()) : shownSize;
         reduced_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // A copy of the shown size is moved about by copying its rows.
-        if (!resizing) {
-            reduced_ = withSpacedRows(reduced_);
+        // A copy of the shown size is moved about by copying its rows, which spaced rows speed up. Where
+        // there is no room for them, the copy does as it is.
+        if (!resizing && !reduced_.isNull()) {
+            try {
+                reduced_ = withSpacedRows(reduced_);
+            } catch (const std::bad_alloc&) {
+            }
         }
     }
-    return reduced_;
+    // Where there was no room for the copy, painting again at the next frame would most likely find none
+    // either. A later painting tries again.
+    if (reduced_.isNull()) {
+        return {image_, resizing};
+    }
+    return {reduced_, reduced_.size() != shownSize};
 }
 
 }  // namespace oblanto

@@ -52,12 +52,20 @@ public:
     /// Paints the part under `area`, with the image's origin at the painter's. With `snapping`, an image that
     /// needs no scaling is put on whole pixels. False where it painted a rougher stand-in, since the size it
     /// is shown at changed since the frame before, as in a pinch: painted in the next frame at the same
-    /// size, it comes out as it is at rest.
+    /// size, it comes out as it is at rest. Where there is no memory for the averaged copy, the image itself
+    /// is painted, smoothed, and that counts as at rest.
     [[nodiscard]] bool paint(QPainter& painter, const QRectF& area, bool smoothing,
                              bool snapping = true) const;
 
 private:
-    [[nodiscard]] const QImage& sourceFor(QSize shownSize) const;
+    /// What the image is painted from at a size.
+    struct Source {
+        const QImage& image;
+        /// A rougher stand-in, while the size is changing.
+        bool roughly;
+    };
+
+    [[nodiscard]] Source sourceFor(QSize shownSize) const;
     [[nodiscard]] bool resizingTo(QSize shownSize) const;
 
     QImage image_;

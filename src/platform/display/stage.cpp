@@ -1,6 +1,7 @@
 #include "platform/display/stage.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "platform/display/damage_tracker.h"
+#include "platform/display/display_extras.h"
 #include "platform/display/geometry.h"
 #include "platform/display/occlusion.h"
 #include "platform/display/renderer.h"
@@ -199,11 +201,19 @@ void Stage::paintAgainAtNextFrame(const DisplayObject& object) {
 }
 
 void Stage::announceDamage() {
-    for (const auto& each : std::exchange(paintAgain_, {})) {
-        // Painting only reads the display list; marking it for the next frame is what changes it.
-        if (const auto object = std::const_pointer_cast<DisplayObject>(
-                std::static_pointer_cast<const DisplayObject>(each.lock()))) {
-            object->appearanceChanged();
+    {
+        // Their damage is collected below, in this frame, so the marks ask for no frame of their own.
+        const QScopedValueRollback marking(markingForThisFrame_, true);
+        for (const auto& each : std::exchange(paintAgain_, {})) {
+            // Painting only reads the display list; marking it for the next frame is what changes it.
+            if (const auto object = std::const_pointer_cast<DisplayObject>(
+                    std::static_pointer_cast<const DisplayObject>(each.lock()))) {
+                // What it painted roughly may be kept in a layer of its own, which marks leave alone.
+                if (object->extras_) {
+                    object->extras_->layer.discard();
+                }
+                object->appearanceChanged();
+            }
         }
     }
     collectDamage();

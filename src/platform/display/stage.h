@@ -79,6 +79,8 @@ public:
     void paintAgainAtNextFrame(const DisplayObject& object);
 
 private:
+    friend class DisplayObject;
+
     void paintUpright(QPainter& painter, const QTransform& view, const QRegion& region);
     void paintTurned(QPainter& painter, const QTransform& view, const QRegion& region);
     void renderIfInvalid();
@@ -90,6 +92,8 @@ private:
     QPointF pointerPosition_;
     std::weak_ptr<DisplayObject> focus_;
     bool invalid_ = false;
+    /// While objects that painted roughly are marked for painting again, in the frame that collects it.
+    bool markingForThisFrame_ = false;
     QImage frame_;
     QImage turning_;
     QRegion unannounced_;

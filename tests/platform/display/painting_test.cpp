@@ -5,6 +5,7 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/display/geometry.h"
+#include "platform/display/occlusion.h"
 #include "platform/display/rasterize.h"
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
@@ -60,6 +61,17 @@ protected:
 private:
     Traces& traces_;
 };
+
+/// A page whose every pixel differs from its neighbours, so that any other way of shrinking it shows.
+QImage finePrint() {
+    QImage print(607, 768, QImage::Format_RGB32);
+    for (int y = 0; y < print.height(); ++y) {
+        for (int x = 0; x < print.width(); ++x) {
+            print.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) % 2 * 255));
+        }
+    }
+    return print;
+}
 
 class PaintingTest : public DeviceTest {
 protected:
@@ -378,37 +390,127 @@ TEST_F(PaintingTest, ALayerIsAdoptedOnlyByAnObjectThatShowsJustItsPicture) {
     }
 }
 
-TEST_F(PaintingTest, APictureThatStopsChangingSizeIsPaintedAgainAsItIsAtRest) {
+TEST_F(PaintingTest, APictureThatStopsChangingSizeIsPaintedAgainAsItIsAtRestInOneFrame) {
     stage.setSize({400, 400});
-    QImage print(607, 768, QImage::Format_RGB32);
-    for (int y = 0; y < print.height(); ++y) {
-        for (int x = 0; x < print.width(); ++x) {
-            print.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) % 2 * 255));
-        }
-    }
-    const auto page = stage.addChild(std::make_shared<Bitmap>(print));
-    const auto paintedAfresh = [&] {
+    const QImage print = finePrint();
+    const auto bitmap = [&](const std::function<void(Bitmap&)>& change) {
+        return [&, change]() -> std::shared_ptr<DisplayObject> {
+            auto page = std::make_shared<Bitmap>(print);
+            change(*page);
+            return page;
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<DisplayObject>()>>> pages{
+        {"a bitmap", bitmap([](Bitmap&) {})},
+        {"cached as a bitmap", bitmap([](Bitmap& page) { page.setCacheAsBitmap(true); })},
+        {"filtered", bitmap([](Bitmap& page) { page.setFilters({DropShadowFilter{.distance = 9}}); })},
+        {"in a filtered sprite",
+         [&] {
+             auto cover = std::make_shared<Sprite>();
+             cover->addChild(std::make_shared<Bitmap>(print));
+             cover->setFilters({GlowFilter{}});
+             return cover;
+         }},
+        {"a fill of a filtered sprite", [&] {
+             auto fill = std::make_shared<Sprite>();
+             fill->drawing().fillBitmap(QRectF(print.rect()), print);
+             fill->setFilters({GlowFilter{}});
+             return fill;
+         }}};
+    // Painted as a window paints: at the end of each frame, what it damaged.
+    stage.damaged().add(lifetime_, [&](const QRegion&) { std::ignore = stage.frame(); });
+    const auto paintedAfresh = [&](DisplayObject& page) {
+        page.freeCachedBitmaps();
         QImage whole(stage.size(), QImage::Format_RGB32);
         QPainter painter(&whole);
         stage.paint(painter, whole.rect());
         return whole;
     };
-    page->setScale(0.45);
-    runFrames();
+    for (const auto& [name, make] : pages) {
+        SCOPED_TRACE(name);
+        const auto page = stage.addChild(make());
+        page->setScale(0.45);
+        runFrames();
+
+        // A frame of a pinch, painted twice, as into a window and a screenshot.
+        page->setScale(0.4);
+        runFrames();
+        const QImage pinched = stage.screenshot();
+        EXPECT_EQ(largestDifference(paintedAfresh(*page), pinched), 0);
+
+        // Then nobody asks for frames: the one that paints the picture at rest is the last.
+        const qint64 frames = FrameLoop::current().frameCount();
+        advance(1s);
+        EXPECT_EQ(FrameLoop::current().frameCount() - frames, 1);
+        const QImage atRest = stage.screenshot();
+        EXPECT_GT(largestDifference(atRest, pinched), 0);
+        EXPECT_EQ(largestDifference(paintedAfresh(*page), atRest), 0);
+        page->removeFromParent();
+        runFrames();
+    }
+}
+
+TEST_F(PaintingTest, APictureWhoseReductionFindsNoMemoryIsStillShownAndAsksForNoFrames) {
+    stage.setSize({400, 400});
+    const QImage print = finePrint();
+    // What shows: the reduced copy as it is, or else the whole picture, drawn smoothed.
+    const QImage reduced = print.scaled(243, 307, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage smoothed(stage.size(), QImage::Format_RGB32);
+    smoothed.fill(Qt::white);
+    QPainter painter(&smoothed);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(0.4, 0.4);
+    painter.drawImage(0, 0, print);
+    painter.end();
+    // The copy with spaced rows takes a little more than the reduced copy.
+    const auto copyBytes = static_cast<std::size_t>(reduced.sizeInBytes());
+    const std::vector<std::tuple<const char*, std::size_t, QImage>> cases{
+        {"no room for the reduced copy", copyBytes, smoothed},
+        {"no room for its spaced rows", copyBytes + 1, reduced}};
+    // Painted as a window paints: at the end of each frame, what it damaged. The stage's own picture is had
+    // before memory runs short.
+    stage.damaged().add(lifetime_, [&](const QRegion&) { std::ignore = stage.frame(); });
     std::ignore = stage.frame();
+    for (const auto& [name, smallestRefused, shown] : cases) {
+        SCOPED_TRACE(name);
+        const auto page = stage.addChild(std::make_shared<Bitmap>(print));
+        page->setScale(0.4);
+        {
+            const FailingLargeBlocks failing(smallestRefused);
+            runFrames();
+            const qint64 frames = FrameLoop::current().frameCount();
+            advance(1s);
+            EXPECT_EQ(FrameLoop::current().frameCount(), frames);
+            EXPECT_GT(failing.refused(), 0);
+        }
+        EXPECT_EQ(largestDifference(stage.frame().copy(shown.rect()), shown), 0);
+        page->removeFromParent();
+        runFrames();
+    }
+}
 
-    // A frame of a pinch, painted twice, as into a window and a screenshot.
-    page->setScale(0.4);
-    runFrames();
-    const QImage pinched = stage.screenshot();
-    EXPECT_EQ(paintedAfresh(), pinched);
+TEST_F(PaintingTest, OcclusionDoesNoWorkForASymbolTooSmallToHideAnything) {
+    const QRect damaged(0, 0, 200, 200);
+    const auto work = [&] {
+        const CountedAllocations counted;
+        std::ignore = Occlusion::find(stage, {}, damaged);
+        return counted.count();
+    };
+    const int bare = work();
+    // Opaque, but not worth a pass of its own, which takes a sixteenth of the rect.
+    const auto badge = stage.addChild(std::make_shared<SymbolSprite>(Symbol{"app_background_graphic"}));
+    badge->setWidth(40);
+    badge->setHeight(40);
+    std::ignore = stage.frame();
+    EXPECT_EQ(work(), bare);
+    EXPECT_TRUE(Occlusion::find(stage, {}, damaged).empty());
 
-    runFrames();
-    const QImage atRest = stage.screenshot();
-    EXPECT_NE(atRest, pinched);
-    EXPECT_EQ(paintedAfresh(), atRest);
-    runFrames();
-    EXPECT_TRUE(FrameLoop::current().idle());
+    // One large enough is looked at, which the count sees, and found.
+    badge->setWidth(60);
+    badge->setHeight(60);
+    std::ignore = stage.frame();
+    EXPECT_GT(work(), bare);
+    EXPECT_EQ(Occlusion::find(stage, {}, damaged).size(), 1);
 }
 
 TEST_F(PaintingTest, AStageOnItsSideKeepsAPictureAsLargeAsItsDamageOnlyWhileItIsTurned) {
