@@ -6,7 +6,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/display/damage_tracker.h"
 #include "platform/display/display_extras.h"
@@ -26,6 +29,8 @@ constexpr int kMostStrips = 8;
 /// The side of the squares in which pixels are turned, so that what is read of a column stays in the cache.
 constexpr int kTurningTile = 64;
 constexpr int kBlock = 4;
+/// The most that a stage on its side keeps for painting upright what is then turned.
+constexpr int kTurningBytes = 2 << 20;
 /// Fewer rows than this are turned on the calling thread alone.
 constexpr int kRowsPerBand = 128;
 
@@ -59,6 +64,19 @@ constexpr int kRowsPerBand = 128;
            painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1;
 }
 
+/// Four pixels, which the compiler keeps in one vector register wherever the processor has them.
+using Pixels = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+
+[[nodiscard]] Pixels load(const QRgb* pixels) {
+    Pixels loaded;
+    std::memcpy(&loaded, pixels, sizeof loaded);
+    return loaded;
+}
+
+void store(QRgb* pixels, const Pixels& stored) {
+    std::memcpy(pixels, &stored, sizeof stored);
+}
+
 /// Writes `rect` of `to` from the opaque `from`, in which `toFrom` finds each pixel a quarter turn away.
 void copyTurned(const QImage& from, const QTransform& toFrom, QImage& to, const QRect& rect) {
     const auto sourceOf = [&](QPoint pixel) {
@@ -77,15 +95,28 @@ void copyTurned(const QImage& from, const QTransform& toFrom, QImage& to, const 
     auto* target = reinterpret_cast<QRgb*>(to.bits()) + rect.top() * targetLine + rect.left();
     // Rows of the target, each band on a thread of its own: turning is bound by the memory's latency, which
     // more threads hide. The first band is the caller's, and so is any that finds no free thread.
-    // In blocks of four by four, whose pixels come from four lines of the source, four to a line.
+    // In blocks of four by four. Turned by a quarter, each row of a block is a column of four lines of the
+    // source, four to a line, which are read at once and transposed.
+    const bool transposing = std::abs(stepY) == 1;
     const auto copyBlock = [=](int x, int y, int width, int height) {
         const QRgb* in = source + y * stepY + x * stepX;
         QRgb* out = target + y * targetLine + x;
-        if (width == kBlock && height == kBlock) {
+        if (transposing && width == kBlock && height == kBlock) {
+            const QRgb* first = stepY < 0 ? in - (kBlock - 1) : in;
+            const Pixels a = load(first);
+            const Pixels b = load(first + stepX);
+            const Pixels c = load(first + 2 * stepX);
+            const Pixels d = load(first + 3 * stepX);
+            const Pixels ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+            const Pixels ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+            const Pixels cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+            const Pixels cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+            const std::array columns{__builtin_shufflevector(ab01, cd01, 0, 1, 4, 5),
+                                     __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7),
+                                     __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5),
+                                     __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7)};
             for (int row = 0; row < kBlock; ++row) {
-                for (int column = 0; column < kBlock; ++column) {
-                    out[row * targetLine + column] = in[row * stepY + column * stepX];
-                }
+                store(out + row * targetLine, columns[stepY < 0 ? kBlock - 1 - row : row]);
             }
             return;
         }
@@ -280,8 +311,8 @@ void Stage::paintUpright(QPainter& painter, const QTransform& view, const QRegio
 
 void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion& region) {
     // Painted turned, text, edges and pictures would each be rounded to other pixels than they are upright.
-    // So each part is painted upright, into a picture of just its size, and its pixels are turned as they
-    // are.
+    // So each part is painted upright, into a picture kept while the stage is turned, and its pixels are
+    // turned as they are.
     if (!isPixelForPixel(view)) {
         throw ArgumentError("The stage is painted turned only by quarters, on whole pixels");
     }
@@ -292,26 +323,36 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
         pixels &= painter.clipRegion();
     }
     const bool direct = takesPixelsAsTheyAre(painter);
-    for (const QRect& shown : DamageTracker::simplified(pixels)) {
-        const QRect part = view.inverted().mapRect(shown);
-        const QTransform toPart = translationBy(-part.topLeft());
-        // Kept while the stage is turned, since fresh pages for each frame would cost as much as painting.
-        if (turning_.width() < part.width() || turning_.height() < part.height()) {
-            turning_ = QImage(part.size().expandedTo(turning_.size()), QImage::Format_RGB32);
+    for (const QRect& damage : DamageTracker::simplified(pixels)) {
+        // In bands of the stage's lines, so that the picture stays small, and what it holds is still in the
+        // cache when it is turned.
+        const QRect stageDamage = view.inverted().mapRect(damage);
+        const int bandLines =
+            std::clamp(kTurningBytes / (stageDamage.width() * int{sizeof(QRgb)}), 1, stageDamage.height());
+        // Kept between frames, since fresh pages for each would cost about as much as the painting.
+        if (turning_.width() < stageDamage.width() || turning_.height() < bandLines) {
+            turning_ = QImage(QSize(stageDamage.width(), bandLines).expandedTo(turning_.size()),
+                              QImage::Format_RGB32);
         }
-        QImage upright(turning_.bits(), part.width(), part.height(), turning_.bytesPerLine(),
-                       QImage::Format_RGB32);
-        QPainter onUpright(&upright);
-        onUpright.setTransform(toPart);
-        paintUpright(onUpright, toPart, part);
-        onUpright.end();
-        const QTransform toUpright = view.inverted() * toPart;
-        if (direct) {
-            copyTurned(upright, toUpright, *static_cast<QImage*>(painter.device()), shown);
-        } else {
-            QImage turned(shown.size(), QImage::Format_RGB32);
-            copyTurned(upright, translationBy(shown.topLeft()) * toUpright, turned, turned.rect());
-            painter.drawImage(shown.topLeft(), turned);
+        for (int top = stageDamage.top(); top <= stageDamage.bottom(); top += bandLines) {
+            const QRect part(stageDamage.left(), top, stageDamage.width(),
+                             std::min(bandLines, stageDamage.bottom() + 1 - top));
+            const QRect shown = view.mapRect(part);
+            const QTransform toPart = translationBy(-part.topLeft());
+            QImage upright(turning_.bits(), part.width(), part.height(), turning_.bytesPerLine(),
+                           QImage::Format_RGB32);
+            QPainter onUpright(&upright);
+            onUpright.setTransform(toPart);
+            paintUpright(onUpright, toPart, part);
+            onUpright.end();
+            const QTransform toUpright = view.inverted() * toPart;
+            if (direct) {
+                copyTurned(upright, toUpright, *static_cast<QImage*>(painter.device()), shown);
+            } else {
+                QImage turned(shown.size(), QImage::Format_RGB32);
+                copyTurned(upright, translationBy(shown.topLeft()) * toUpright, turned, turned.rect());
+                painter.drawImage(shown.topLeft(), turned);
+            }
         }
     }
     painter.restore();

@@ -67,8 +67,8 @@ public:
     /// Paints `region` of the stage, opaque, for a window that keeps the pixels itself. One unit of the
     /// painter's device must be one of its pixels, whatever the screen's pixel ratio, and the painter's
     /// transform must put each stage pixel on one of them, upright or turned by quarters. Turned, the stage
-    /// keeps a picture of its largest part so far: each part is painted upright into it, and its pixels
-    /// are turned as they are. The picture goes when the stage is painted upright again.
+    /// is painted upright in bands of a few megabytes at most, each into a picture that it keeps, and their
+    /// pixels are turned as they are. The picture goes when the stage is painted upright again.
     void paint(QPainter& painter, const QRegion& region);
 
     /// The stage as it is at this moment, changes since the last frame included.

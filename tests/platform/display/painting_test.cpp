@@ -513,7 +513,8 @@ TEST_F(PaintingTest, OcclusionDoesNoWorkForASymbolTooSmallToHideAnything) {
     EXPECT_EQ(Occlusion::find(stage, {}, damaged).size(), 1);
 }
 
-TEST_F(PaintingTest, AStageOnItsSideKeepsAPictureAsLargeAsItsDamageOnlyWhileItIsTurned) {
+TEST_F(PaintingTest, AStageOnItsSideKeepsASmallPictureOnlyWhileItIsTurned) {
+    // More than the two megabytes that a stage on its side keeps at most.
     stage.setSize({600, 1000});
     addBox(stage, {0, 0, 600, 1000}, Qt::darkCyan);
     addBox(stage, {30.5, 40.25, 200, 100}, Qt::yellow);
@@ -532,7 +533,8 @@ TEST_F(PaintingTest, AStageOnItsSideKeepsAPictureAsLargeAsItsDamageOnlyWhileItIs
     paintTurned({0, 0, 100, 50});
     EXPECT_LT(heapInUse() - before, wholeBytes / 10);
     paintTurned({0, 0, 600, 1000});
-    EXPECT_GE(heapInUse() - before, wholeBytes);
+    EXPECT_GT(heapInUse() - before, wholeBytes / 2);
+    EXPECT_LT(heapInUse() - before, wholeBytes);
     EXPECT_EQ(turned, expected.transformed(QTransform().rotate(-90)));
 
     QPainter painter(&upright);
