@@ -1,7 +1,9 @@
 #include "core/navigation/segments.h"
+#include "platform/display/stage.h"
 #include "publisher/issues/test_issues.h"
 #include "scenario.h"
 #include "screens/view/search/hit_cell.h"
+#include "screens/view/search/hit_list.h"
 #include "subscriber.h"
 
 namespace oblanto::bench {
@@ -26,6 +28,10 @@ Rows measureScrolling(sim::DeviceModel model, const Holding& holding, const QStr
     user.app.await("the hits", [&] { return !user.app.all<HitCell>().empty(); });
     user.restOn(segments::kSearch);
     const std::vector<double> frames = user.pullUp(kPulls);
+    // The pulls move the list by several screens, so it must be well under way.
+    if (-user.app.the<HitList>()->contentPosition().y() < Stage::current().stageHeight()) {
+        throw Error("The search's results did not scroll");
+    }
     return Rows{{"Search results scrolling " + device + ", 99th percentile frame", "ms",
                  percentile(frames, 0.99), kFrameMs}};
 }
