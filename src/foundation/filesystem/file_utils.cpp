@@ -1,8 +1,6 @@
 #include "foundation/filesystem/file_utils.h"
 
 #include <QDir>
-#include <QFile>
-#include <QScopeGuard>
 
 #include "foundation/logging/logger.h"
 #include "platform/storage/file_system.h"
@@ -12,14 +10,6 @@ namespace {
 
 void logFailure(const QString& text, const QString& file) {
     Logger::log(typeid(FileUtils), text + QDir::toNativeSeparators(file), Logger::levels.error);
-}
-
-/// Unlike `replaceFile` it doesn't wait for the storage medium, which would hold up the main thread.
-void swapIn(const QString& file, QByteArrayView bytes) {
-    const QString staged = file + ".new";
-    const auto clearAway = qScopeGuard([&] { QFile::remove(staged); });
-    writeFile(staged, bytes);
-    moveFile(staged, file);
 }
 
 }  // namespace
@@ -42,7 +32,7 @@ std::optional<QString> FileUtils::tryReadUtfBytes(const QString& file) {
 
 void FileUtils::writeUtfBytes(const QString& file, const QString& content, Mode mode) {
     try {
-        const auto write = mode == Mode::Append ? appendToFile : swapIn;
+        const auto write = mode == Mode::Append ? appendToFile : swapInFile;
         write(file, content.toUtf8());
     } catch (const IOError&) {
         logFailure("Failed to write to file ", file);

@@ -13,12 +13,16 @@ void warn(const QString& message) {
     Logger::log(typeid(BufferedSerializer), message, Logger::levels.warning);
 }
 
-QByteArray joined(const std::deque<QByteArray>& entries) {
+QByteArray joined(std::deque<QByteArray>::const_iterator from, std::deque<QByteArray>::const_iterator to) {
     QByteArray bytes;
-    for (const QByteArray& entry : entries) {
-        bytes += entry;
+    for (; from != to; ++from) {
+        bytes += *from;
     }
     return bytes;
+}
+
+QByteArray joined(const std::deque<QByteArray>& entries) {
+    return joined(entries.begin(), entries.end());
 }
 
 }  // namespace
@@ -27,18 +31,25 @@ void BufferedSerializer::setPath(const QString& path) {
     file_ = storagePath(path);
 }
 
+// The timer is not restarted by later records, so a steady trickle of them is still written.
 void BufferedSerializer::store(const ISerializable& data) {
     buffer_.push_back(codec_.encode(data));
-    persistTimer_ = every(timerInterval_, lifetime_, [this] { persistBuffer(); });
+    if (!persistTimer_.connected()) {
+        persistTimer_ = every(timerInterval_, lifetime_, [this] { persistBuffer(); });
+    }
+}
+
+void BufferedSerializer::flush() {
+    persistBuffer();
 }
 
 void BufferedSerializer::persistBuffer() {
-    if (deserializationNode_) {
+    if (buffer_.empty()) {
+        persistTimer_.disconnect();
         return;
     }
     try {
         appendToFile(file_, joined(buffer_));
-        buffer_.clear();
     } catch (const IOError& error) {
         warn("failed to persist buffer: " + error.toString());
         if (buffer_.size() > kMaxUnsavedRecords) {
@@ -46,17 +57,30 @@ void BufferedSerializer::persistBuffer() {
             buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(dropped));
             warn(QString("dropped the %1 oldest records that could not be persisted").arg(dropped));
         }
+        return;
     }
+    if (reading_) {
+        // The read may or may not have seen the append, so the file is read again.
+        stream_.abandon();
+        stream_.openAsync(file_);
+    } else if (!heldEntries_.empty()) {
+        appendedEntries_.insert(appendedEntries_.end(), buffer_.begin(), buffer_.end());
+    }
+    buffer_.clear();
+    persistTimer_.disconnect();
 }
 
 // The chain moves only on the events of `stream_`, so none of its steps can outlive this object.
 async2::IPromise<> BufferedSerializer::deserialize() {
-    persistTimer_.disconnect();
     if (deserializationNode_) {
         return deserializationNode_->deferred();
     }
+    persistBuffer();
+    // They are still in the file, and come back from it.
+    deserializedObjects_.clear();
+    heldEntries_.clear();
+    appendedEntries_.clear();
     const auto last = async2::nodeOf([this] { return readFile(); })
-                          .append([this] { bufferAvailableData(); })
                           .append([this] { deserializeBuffer(); })
                           .append([this] { return closeFile(); })
                           .append([this] { postProcess(); });
@@ -67,18 +91,17 @@ async2::IPromise<> BufferedSerializer::deserialize() {
 }
 
 async2::IPromise<> BufferedSerializer::readFile() {
+    reading_ = true;
     deferredReadStream_.emplace(stream_).resolveOn(&UpdateStream::complete).rejectOn(&UpdateStream::ioError);
     stream_.openAsync(file_);
     return deferredReadStream_->deferred();
 }
 
-void BufferedSerializer::bufferAvailableData() {
-    buffer_.push_front(stream_.takeContent());
-}
-
 void BufferedSerializer::deserializeBuffer() {
-    RecordCodec::Decoded decoded = codec_.decode(joined(std::exchange(buffer_, {})));
+    reading_ = false;
+    RecordCodec::Decoded decoded = codec_.decode(stream_.takeContent());
     deserializedObjects_ = std::move(decoded.records);
+    heldEntries_.assign(decoded.entries.begin(), decoded.entries.end());
     if (decoded.droppedAny) {
         warn("there were errors during deserialization");
     }
@@ -95,6 +118,34 @@ void BufferedSerializer::postProcess() {
     deferredReadStream_.reset();
     deferredCloseStream_.reset();
     stream_.abandon();
+    reading_ = false;
+}
+
+// The file is rewritten whole, in one step, since a kill between cutting off the taken entries and writing
+// back the rest would lose the rest.
+RecordCodec::Records BufferedSerializer::takeDeserialized(std::size_t count) {
+    count = std::min(count, deserializedObjects_.size());
+    if (count == 0) {
+        return {};
+    }
+    const auto firstKept = heldEntries_.cbegin() + static_cast<std::ptrdiff_t>(count);
+    try {
+        swapInFile(file_, joined(firstKept, heldEntries_.cend()) + joined(appendedEntries_));
+    } catch (const IOError& error) {
+        warn("failed to take records out of the file: " + error.toString());
+        deserializedObjects_.clear();
+        heldEntries_.clear();
+        appendedEntries_.clear();
+        return {};
+    }
+    heldEntries_.erase(heldEntries_.cbegin(), firstKept);
+    if (heldEntries_.empty()) {
+        appendedEntries_.clear();
+    }
+    const auto end = deserializedObjects_.begin() + static_cast<std::ptrdiff_t>(count);
+    RecordCodec::Records taken(deserializedObjects_.begin(), end);
+    deserializedObjects_.erase(deserializedObjects_.begin(), end);
+    return taken;
 }
 
 void BufferedSerializer::dispose() {
@@ -104,6 +155,9 @@ void BufferedSerializer::dispose() {
         deserializationNode_->dispose();
     }
     postProcess();
+    deserializedObjects_.clear();
+    heldEntries_.clear();
+    appendedEntries_.clear();
     file_.clear();
 }
 

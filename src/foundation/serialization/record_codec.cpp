@@ -12,6 +12,10 @@ QByteArray withChecksum(const QByteArray& json) {
     return QByteArray::number(qChecksum(json), 16) + ' ' + json;
 }
 
+QByteArray entryOf(const QByteArray& line) {
+    return '\n' + line + '\n';
+}
+
 }  // namespace
 
 QByteArray RecordCodec::encode(const ISerializable& record) const {
@@ -20,7 +24,7 @@ QByteArray RecordCodec::encode(const ISerializable& record) const {
         throw ArgumentError(qualifiedClassName(typeid(record)) + " is not registered for serialization");
     }
     const QJsonObject entry{{"class", found->second.name}, {"fields", found->second.fieldsOf(record)}};
-    return '\n' + withChecksum(QJsonDocument(entry).toJson(QJsonDocument::Compact)) + '\n';
+    return entryOf(withChecksum(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
 }
 
 RecordCodec::Decoded RecordCodec::decode(const QByteArray& entries) const {
@@ -31,6 +35,7 @@ RecordCodec::Decoded RecordCodec::decode(const QByteArray& entries) const {
         }
         if (auto record = decodeLine(line)) {
             decoded.records.push_back(std::move(record));
+            decoded.entries.push_back(entryOf(line));
         } else {
             decoded.droppedAny = true;
         }

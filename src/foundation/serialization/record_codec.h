@@ -23,6 +23,8 @@ public:
 
     struct Decoded {
         Records records;
+        /// Each record's entry, as it was stored.
+        std::vector<QByteArray> entries;
         /// Whether anything was damaged, cut short or of an unknown class, and left out.
         bool droppedAny = false;
     };

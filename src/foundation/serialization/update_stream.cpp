@@ -22,12 +22,11 @@ void UpdateStream::openAsync(const QString& path) {
 }
 
 QByteArray UpdateStream::takeContent() {
-    opened_.file->truncate();
     return std::exchange(opened_.content, {});
 }
 
 void UpdateStream::close() {
-    // The file is empty by now, so a failure to close it loses nothing.
+    // Nothing was written to the file, so a failure to close it loses nothing.
     const auto report = [this] { closed_.dispatch(); };
     fileWorker().run(
         lifetime_, [file = std::exchange(opened_, {}).file] { file->close(); }, report,

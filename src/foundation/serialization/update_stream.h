@@ -11,14 +11,13 @@ namespace oblanto {
 
 class File;
 
-/// A file that is opened, read whole and closed off the main thread, so that its content can be taken out of
-/// it.
+/// A file that is opened, read whole and closed off the main thread.
 class UpdateStream {
 public:
     /// Creates the file if it is missing, and reads it. Ends with `complete` or `ioError`.
     void openAsync(const QString& path);
 
-    /// Returns all that was read and leaves the file empty. Throws an IOError if it cannot be emptied.
+    /// Returns all that was read. The file keeps it.
     [[nodiscard]] QByteArray takeContent();
 
     /// Ends with `closed`, never inside this call.

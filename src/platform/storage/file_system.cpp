@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <filesystem>
 #include <system_error>
 
@@ -79,6 +80,13 @@ void replaceFile(const QString& path, QByteArrayView bytes) {
         file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
         throw IOError(QString("Cannot replace %1: %2").arg(path, file.errorString()));
     }
+}
+
+void swapInFile(const QString& path, QByteArrayView bytes) {
+    const QString staged = path + ".new";
+    const auto clearAway = qScopeGuard([&] { QFile::remove(staged); });
+    writeFile(staged, bytes);
+    moveFile(staged, path);
 }
 
 void moveFile(const QString& from, const QString& to) {

@@ -29,6 +29,10 @@ void appendToFile(const QString& path, QByteArrayView bytes);
 /// Like `writeFile`, in one step: whatever happens, the file has either its old content or the new.
 void replaceFile(const QString& path, QByteArrayView bytes);
 
+/// Like `replaceFile`, but it doesn't wait for the storage medium, which would hold up the main thread. A
+/// kill or a full disk leaves the old content or the new; a power cut may leave the file empty.
+void swapInFile(const QString& path, QByteArrayView bytes);
+
 /// Renames a file in one step, replacing any file at `to`.
 void moveFile(const QString& from, const QString& to);
 

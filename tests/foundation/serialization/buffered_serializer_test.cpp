@@ -9,6 +9,7 @@ namespace oblanto {
 namespace {
 
 using async2::DeferredState;
+using testing::IsEmpty;
 
 struct Note : ISerializable {
     static constexpr const char* kStoredName = "test::Note";
@@ -67,20 +68,45 @@ protected:
     std::optional<BufferedSerializer> serializer_;
 };
 
-TEST_F(BufferedSerializerTest, AppendsFiveSecondsAfterTheLastRecordAndReturnsEachOnce) {
+TEST_F(BufferedSerializerTest, AppendsFiveSecondsAfterTheFirstUnsavedRecord) {
     serializer_->serialize(Note("a"));
     advance(4s);
     serializer_->serialize(Stranger());
     serializer_->serialize(Note("b"));
-    advance(4999ms);
+    advance(999ms);
     EXPECT_FALSE(QFile::exists(file_));
+    advance(1ms);
+    serializer_->serialize(Note("c"));
+    advance(4999ms);
+    serializer_->serialize(Note("d"));
     advance(1ms);
 
     startSerializer();
-    serializer_->serialize(Note("in memory"));
-    EXPECT_EQ(readBack(), QStringList({"a", "b", "in memory"}));
-    EXPECT_EQ(readBack(), QStringList());
+    EXPECT_EQ(readBack(), QStringList({"a", "b", "c", "d"}));
     EXPECT_EQ(logText().count("there were errors during deserialization"), 1);
+}
+
+TEST_F(BufferedSerializerTest, ReadBackRecordsStayInTheFileUntilTheyAreTaken) {
+    for (const char* text : {"a", "b", "c"}) {
+        serializer_->serialize(Note(text));
+    }
+    EXPECT_EQ(readBack(), QStringList({"a", "b", "c"}));
+    startSerializer();
+    EXPECT_EQ(readBack(), QStringList({"a", "b", "c"}));
+
+    EXPECT_EQ(textsOf(serializer_->takeDeserialized(1)), QStringList{"a"});
+    serializer_->serialize(Note("d"));
+    advance(5s);
+    EXPECT_EQ(textsOf(serializer_->takeDeserialized(1)), QStringList{"b"});
+    EXPECT_EQ(textsOf(serializer_->deserializedObjects()), QStringList{"c"});
+
+    std::ignore = serializer_->deserialize();
+    serializer_->serialize(Note("during the read-back"));
+    serializer_->flush();
+    settle();
+    EXPECT_EQ(textsOf(serializer_->takeDeserialized(2)), QStringList({"c", "d"}));
+    startSerializer();
+    EXPECT_EQ(readBack(), QStringList{"during the read-back"});
 }
 
 TEST_F(BufferedSerializerTest, FailedAppendsAndAFailedReadKeepTheNewestRecords) {
@@ -144,6 +170,19 @@ TEST_F(SerializerOnAFullDisk, RecordsWhoseAppendFailedArriveOnceWhenThereIsRoomA
     disk_.clear();
     advance(5s);
     EXPECT_EQ(readBack(), stored);
+}
+
+TEST_F(SerializerOnAFullDisk, RecordsThatCannotBeTakenOutOfTheFileStayInIt) {
+    serializer_->serialize(Note("a"));
+    serializer_->serialize(Note("b"));
+    EXPECT_EQ(readBack(), QStringList({"a", "b"}));
+
+    disk_.fillLeaving(0);
+    EXPECT_THAT(serializer_->takeDeserialized(1), IsEmpty());
+    EXPECT_THAT(serializer_->deserializedObjects(), IsEmpty());
+
+    disk_.clear();
+    EXPECT_EQ(readBack(), QStringList({"a", "b"}));
 }
 
 }  // namespace

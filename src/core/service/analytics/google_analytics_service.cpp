@@ -1,5 +1,6 @@
 #include "core/service/analytics/google_analytics_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/app/app_config.h"
@@ -7,6 +8,7 @@
 #include "core/service/analytics/hit_body.h"
 #include "foundation/async/async_events.h"
 #include "foundation/logging/logger.h"
+#include "platform/runtime/runtime.h"
 
 namespace oblanto {
 namespace {
@@ -35,6 +37,7 @@ void GoogleAnalyticsService::postContruct() {
             bufferPending();
         }
     });
+    Runtime::current().deactivate().add(lifetime_, [this] { leave(); });
     replayBuffer();
 }
 
@@ -50,18 +53,19 @@ void GoogleAnalyticsService::replayBuffer() {
         return;
     }
     serializer_.deserialize()
-        .fullfills(lifetime_.guard([this] { queueReplayedHits(); }))
+        .fullfills(lifetime_.guard([this] { sendOrBufferPending(); }))
         .fails(lifetime_.guard([this](const async2::DeferredFault& fault) {
             Logger::log(this, "deserialization failed: " + fault.reason(), Logger::levels.warning);
         }))
         .thenFinally(lifetime_.guard([this] { replaying_ = false; }));
 }
 
-void GoogleAnalyticsService::queueReplayedHits() {
-    for (const auto& record : serializer_.deserializedObjects()) {
-        pendingRequests_.push_back(std::static_pointer_cast<const IGoogleAnalyticsData>(record));
-    }
-    sendOrBufferPending();
+// A suspended or hidden app may be ended without a word. Reading the file back lets the hits go on being sent
+// while it still runs.
+void GoogleAnalyticsService::leave() {
+    bufferPending();
+    serializer_.flush();
+    replayBuffer();
 }
 
 void GoogleAnalyticsService::sendOrBufferPending() {
@@ -78,15 +82,25 @@ void GoogleAnalyticsService::bufferPending() {
     }
 }
 
+// Hits that were read back go first, as they are the older. Those read back while offline stay in the
+// serializer, and the next read-back returns them again.
 void GoogleAnalyticsService::processPending() {
+    const auto available = static_cast<std::size_t>(std::max(rateLimiter_.availableHits(), 0));
+    for (const auto& record : serializer_.takeDeserialized(available)) {
+        sendNext(static_cast<const IGoogleAnalyticsData&>(*record));
+    }
     while (!pendingRequests_.empty() && rateLimiter_.availableHits() > 0) {
-        send(*pendingRequests_.front());
+        sendNext(*pendingRequests_.front());
         pendingRequests_.pop_front();
-        rateLimiter_.deplete();
     }
-    if (!pendingRequests_.empty()) {
-        waitForHit_ = rateLimiter_.replenished().addOnce(lifetime_, [this] { processPending(); });
+    if (!pendingRequests_.empty() || !serializer_.deserializedObjects().empty()) {
+        waitForHit_ = rateLimiter_.replenished().addOnce(lifetime_, [this] { sendOrBufferPending(); });
     }
+}
+
+void GoogleAnalyticsService::sendNext(const IGoogleAnalyticsData& hit) {
+    send(hit);
+    rateLimiter_.deplete();
 }
 
 void GoogleAnalyticsService::send(const IGoogleAnalyticsData& hit) {

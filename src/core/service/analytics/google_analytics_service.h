@@ -15,8 +15,9 @@
 namespace oblanto {
 
 /// Sends hits to the collection endpoint, one request each: 60 at once, and then one every two seconds. While
-/// the app is offline they wait in a file, also across restarts. A hit whose transfer fails, or is not
-/// answered within the configured `invocationTimeout`, is lost.
+/// the app is offline they wait in a file, also across restarts, and they leave it just before they are sent.
+/// Hits that wait for their turn in memory are written when the app leaves. A hit whose transfer fails, or is
+/// not answered within the configured `invocationTimeout`, is lost.
 class GoogleAnalyticsService final : public IAnalyticsService, public IDisposable {
 public:
     GoogleAnalyticsService(std::shared_ptr<DeviceToken> deviceToken,
@@ -24,16 +25,17 @@ public:
 
     void track(const IAnalyticsData& data) override;
 
-    /// Drops the hits that wait for their turn.
+    /// Drops the hits that wait for their turn in memory.
     void dispose() override { pendingRequests_.clear(); }
 
 private:
     void postContruct();
     void replayBuffer();
-    void queueReplayedHits();
+    void leave();
     void sendOrBufferPending();
     void bufferPending();
     void processPending();
+    void sendNext(const IGoogleAnalyticsData& hit);
     void send(const IGoogleAnalyticsData& hit);
 
     struct Transfer {
@@ -43,6 +45,7 @@ private:
 
     std::shared_ptr<DeviceToken> deviceToken_;
     std::shared_ptr<IGoogleAnalyticsDataParser> parser_;
+    /// Hits that are in no file; those read back wait in the serializer.
     std::deque<std::shared_ptr<const IGoogleAnalyticsData>> pendingRequests_;
     RateLimiter rateLimiter_;
     ScopedConnection waitForHit_;

@@ -115,11 +115,14 @@ TEST_F(AnalyticsTest, HitsBeyondABurstWaitAndOutlastALossOfTheNetwork) {
     EXPECT_EQ(all.removeDuplicates(), 0);
 }
 
-TEST_F(AnalyticsTest, OfflineHitsSurviveARestartAndArriveOnce) {
+TEST_F(AnalyticsTest, OfflineHitsSurviveAReadBackAndAnAbruptEndAndArriveOnce) {
     reportOneOfEachKind();
     advance(5s);
     EXPECT_THAT(hits(), SizeIs(0));
 
+    restart();
+    std::ignore = context_->injector().get<IAnalyticsService>();
+    settle();
     for (int run = 0; run < 2; ++run) {
         restart();
         std::ignore = context_->injector().get<IAnalyticsService>();
@@ -127,6 +130,45 @@ TEST_F(AnalyticsTest, OfflineHitsSurviveARestartAndArriveOnce) {
         advance(10s);
         EXPECT_THAT(hits(), UnorderedElementsAreArray(oneOfEachKind()));
     }
+}
+
+TEST_F(AnalyticsTest, StoredHitsThatWaitForTheLimiterSurviveAnAbruptEndAndArriveOnce) {
+    viewPages(63);
+    advance(5s);
+    restart();
+    std::ignore = context_->injector().get<IAnalyticsService>();
+    setOnline(true);
+    EXPECT_THAT(hits(), SizeIs(60));
+
+    restart();
+    std::ignore = context_->injector().get<IAnalyticsService>();
+    setOnline(true);
+    advance(10s);
+    QStringList all = hits();
+    EXPECT_THAT(all, SizeIs(63));
+    EXPECT_EQ(all.removeDuplicates(), 0);
+}
+
+TEST_F(AnalyticsTest, HitsWaitingInMemoryAreWrittenWhenTheAppLeavesAndGoOnBeingSent) {
+    setOnline(true);
+    viewPages(64);
+    EXPECT_THAT(hits(), SizeIs(60));
+    Runtime::current().deactivate().dispatch();
+    advance(2s);
+    EXPECT_THAT(hits(), SizeIs(61));
+
+    restart();
+    std::ignore = context_->injector().get<IAnalyticsService>();
+    report(AnalyticsAppActivationData("Android tablet"));
+    Runtime::current().deactivate().dispatch();
+
+    restart();
+    std::ignore = context_->injector().get<IAnalyticsService>();
+    setOnline(true);
+    advance(10s);
+    QStringList all = hits();
+    EXPECT_THAT(all, SizeIs(65));
+    EXPECT_EQ(all.removeDuplicates(), 0);
 }
 
 TEST_F(AnalyticsTest, RecordsNothingWithoutALoginAnIdentifierAndAProperty) {
