@@ -160,8 +160,8 @@ void Renderer::paintNineCells(const DisplayObject& object, const QRectF& grid, c
         const SavedState saved(painter_);
         clipTo(to, {});
         painter_.setTransform(translationBy(to.topLeft())
-                                         .scale(to.width() / from.width(), to.height() / from.height())
-                                         .translate(-from.left(), -from.top()));
+                                  .scale(to.width() / from.width(), to.height() / from.height())
+                                  .translate(-from.left(), -from.top()));
         object.paintOwn(painter_);
     }
 }
