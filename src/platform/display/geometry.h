@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,15 @@ inline void include(std::optional<QRectF>& bounds, const QRectF& rect) {
 /// A rectangle with each corner at its nearest pixel.
 [[nodiscard]] inline QRectF snapped(const QRectF& rect) {
     return {snapped(rect.topLeft()), snapped(rect.bottomRight())};
+}
+
+/// `region` through `transform`, which puts whole pixels on whole pixels, as a quarter turn and an offset do.
+[[nodiscard]] inline QRegion pixelsThrough(const QTransform& transform, const QRegion& region) {
+    QRegion pixels;
+    for (const QRect& rect : region) {
+        pixels += transform.mapRect(rect);
+    }
+    return pixels;
 }
 
 [[nodiscard]] inline QTransform translationBy(QPointF offset) {

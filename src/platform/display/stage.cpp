@@ -45,14 +45,6 @@ constexpr int kRowsPerBand = 128;
            isWhole(transform.dy());
 }
 
-[[nodiscard]] QRegion mapped(const QRegion& region, const QTransform& transform) {
-    QRegion result;
-    for (const QRect& rect : region) {
-        result += transform.mapRect(rect);
-    }
-    return result;
-}
-
 /// Whether painting could be left out and the pixels written as they are.
 [[nodiscard]] bool takesPixelsAsTheyAre(const QPainter& painter) {
     if (painter.device()->devType() != QInternal::Image) {
@@ -318,7 +310,7 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
     }
     painter.save();
     painter.resetTransform();
-    QRegion pixels = mapped(region & QRect(QPoint(), size_), view);
+    QRegion pixels = pixelsThrough(view, region & QRect(QPoint(), size_));
     if (painter.hasClipping()) {
         pixels &= painter.clipRegion();
     }

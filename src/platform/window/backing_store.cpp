@@ -3,20 +3,12 @@
 #include <QImage>
 #include <cmath>
 
+#include "platform/display/geometry.h"
 #include "platform/display/stage.h"
 #include "platform/input/orientation.h"
 
 namespace oblanto {
 namespace {
-
-/// `region` through `transform`, which moves whole pixels onto whole pixels.
-[[nodiscard]] QRegion mapped(const QRegion& region, const QTransform& transform) {
-    QRegion result;
-    for (const QRect& rect : region) {
-        result += transform.mapRect(rect);
-    }
-    return result;
-}
 
 /// The stage's part that shows on `pixels`, painted through a painter of our own whose units are `device`'s
 /// own pixels. Qt would scale by the pixel ratio after the painter's transform, and the two multiplications
@@ -25,7 +17,7 @@ void paintOnePerPixel(QImage& device, const QRegion& pixels, const QTransform& p
     QPainter painter(&device);
     painter.setClipRegion(pixels);
     painter.setTransform(placement);
-    Stage::current().paint(painter, mapped(pixels, placement.inverted()));
+    Stage::current().paint(painter, pixelsThrough(placement.inverted(), pixels));
 }
 
 }  // namespace
