@@ -45,17 +45,6 @@ constexpr int kRowsPerBand = 128;
            isWhole(transform.dy());
 }
 
-/// Whether painting could be left out and the pixels written as they are.
-[[nodiscard]] bool takesPixelsAsTheyAre(const QPainter& painter) {
-    if (painter.device()->devType() != QInternal::Image) {
-        return false;
-    }
-    const QImage::Format format = static_cast<const QImage*>(painter.device())->format();
-    return (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-            format == QImage::Format_ARGB32_Premultiplied) &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1;
-}
-
 /// Four pixels, which the compiler keeps in one vector register wherever the processor has them.
 using Pixels = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
 
@@ -254,7 +243,10 @@ void Stage::paint(QPainter& painter, const QRegion& region) {
     // The renderer sets transforms outright, so the painter's own is handed on to it.
     const QTransform view = painter.transform();
     if (isUpright(view)) {
-        turning_ = QImage();
+        // A screenshot says nothing of how the window shows the stage.
+        if (painter.device() != &frame_) {
+            turning_ = QImage();
+        }
         paintUpright(painter, view, region);
     } else {
         paintTurned(painter, view, region);
@@ -308,13 +300,19 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
     if (!isPixelForPixel(view)) {
         throw ArgumentError("The stage is painted turned only by quarters, on whole pixels");
     }
+    if (painter.device()->devType() != QInternal::Image ||
+        !takesTurnedPixels(static_cast<const QImage&>(*painter.device()).format()) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1) {
+        throw ArgumentError(
+            "The stage is painted turned only into an image that takes its pixels as they are");
+    }
     painter.save();
     painter.resetTransform();
     QRegion pixels = pixelsThrough(view, region & QRect(QPoint(), size_));
     if (painter.hasClipping()) {
         pixels &= painter.clipRegion();
     }
-    const bool direct = takesPixelsAsTheyAre(painter);
+    auto& target = *static_cast<QImage*>(painter.device());
     for (const QRect& damage : DamageTracker::simplified(pixels)) {
         // In bands of the stage's lines, so that the picture stays small, and what it holds is still in the
         // cache when it is turned.
@@ -338,16 +336,15 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
             paintUpright(onUpright, toPart, part);
             onUpright.end();
             const QTransform toUpright = view.inverted() * toPart;
-            if (direct) {
-                copyTurned(upright, toUpright, *static_cast<QImage*>(painter.device()), shown);
-            } else {
-                QImage turned(shown.size(), QImage::Format_RGB32);
-                copyTurned(upright, translationBy(shown.topLeft()) * toUpright, turned, turned.rect());
-                painter.drawImage(shown.topLeft(), turned);
-            }
+            copyTurned(upright, toUpright, target, shown);
         }
     }
     painter.restore();
+}
+
+bool Stage::takesTurnedPixels(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
 }
 
 const QImage& Stage::frame() {

@@ -68,8 +68,12 @@ public:
     /// painter's device must be one of its pixels, whatever the screen's pixel ratio, and the painter's
     /// transform must put each stage pixel on one of them, upright or turned by quarters. Turned, the stage
     /// is painted upright in bands of a few megabytes at most, each into a picture that it keeps, and their
-    /// pixels are turned as they are. The picture goes when the stage is painted upright again.
+    /// pixels are written as they are into the painter's image, whose format must take them. The picture
+    /// goes when the stage is painted upright again, other than into its own frame.
     void paint(QPainter& painter, const QRegion& region);
+
+    /// Whether an image of `format` takes the pixels of a turned stage as they are: opaque, four bytes each.
+    [[nodiscard]] static bool takesTurnedPixels(QImage::Format format);
 
     /// The stage as it is at this moment, changes since the last frame included.
     [[nodiscard]] QImage screenshot();

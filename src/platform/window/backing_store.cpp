@@ -26,7 +26,8 @@ void paintStageInto(QPainter& painter, const QRegion& pixels, const QTransform& 
     if (pixels.isEmpty()) {
         return;
     }
-    if (painter.device()->devType() == QInternal::Image) {
+    if (painter.device()->devType() == QInternal::Image &&
+        Stage::takesTurnedPixels(static_cast<const QImage&>(*painter.device()).format())) {
         // The same pixels as an image of ratio 1.
         auto& backing = *static_cast<QImage*>(painter.device());
         QImage samePixels(backing.bits(), backing.width(), backing.height(), backing.bytesPerLine(),
@@ -34,8 +35,8 @@ void paintStageInto(QPainter& painter, const QRegion& pixels, const QTransform& 
         paintOnePerPixel(samePixels, pixels, placement);
         return;
     }
-    // Another kind of backing store gets the pixels' bounds from an image of ours, which it copies one to
-    // one.
+    // Another kind of backing store, or an image of another format, gets the pixels' bounds from an image of
+    // ours, which it copies one to one.
     const QRect bounds = pixels.boundingRect();
     QImage part(bounds.size(), QImage::Format_RGB32);
     paintOnePerPixel(part, part.rect(), placement * QTransform::fromTranslate(-bounds.left(), -bounds.top()));

@@ -144,6 +144,7 @@ public:
 
     /// The backing store's pixels after the next frame.
     [[nodiscard]] const QImage& afterNextFrame(const std::function<void()>& runFrames) {
+        pixels_ = QImage();
         update();
         runFrames();
         return pixels_;
@@ -242,10 +243,12 @@ TEST_F(DenseScreenTest, ABackingStoreOfAnyKindShowsTheStagesOwnPixels) {
     const QImage expected = stage.screenshot();
     for (const double ratio : {1.0, 1.5, 2.625}) {
         for (const bool turned : {false, true}) {
-            for (const bool image : {true, false}) {
+            // The kinds of backing store: an image whose pixels the stage takes as they are, an image of
+            // another format, and no image at all.
+            for (const auto kind : {"an image", "an image of bytes", "a pixmap"}) {
                 SCOPED_TRACE(QString("ratio %1, %2, into %3")
                                  .arg(ratio)
-                                 .arg(turned ? "turned" : "upright", image ? "an image" : "a pixmap")
+                                 .arg(turned ? "turned" : "upright", kind)
                                  .toStdString());
                 const QSize shown = turned ? stage.size().transposed() : stage.size();
                 const QTransform placement =
@@ -253,23 +256,24 @@ TEST_F(DenseScreenTest, ABackingStoreOfAnyKindShowsTheStagesOwnPixels) {
                 // Painted in two parts, as two frames would be.
                 const QRegion first(0, 0, shown.width(), shown.height() / 3);
                 const QRegion second = QRegion(QRect(QPoint(), shown)) - first;
-                QImage painted;
-                if (image) {
-                    QImage backingStore(shown, QImage::Format_ARGB32_Premultiplied);
-                    backingStore.setDevicePixelRatio(ratio);
+                const auto paintInto = [&](QPaintDevice& backingStore) {
                     for (const QRegion& part : {first, second}) {
                         QPainter painter(&backingStore);
                         paintStageInto(painter, part, placement);
                     }
-                    painted = backingStore;
-                } else {
+                };
+                QImage painted;
+                if (kind == std::string_view("a pixmap")) {
                     QPixmap backingStore(shown);
                     backingStore.setDevicePixelRatio(ratio);
-                    for (const QRegion& part : {first, second}) {
-                        QPainter painter(&backingStore);
-                        paintStageInto(painter, part, placement);
-                    }
+                    paintInto(backingStore);
                     painted = backingStore.toImage();
+                } else {
+                    painted = QImage(shown, kind == std::string_view("an image")
+                                                ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGBA8888_Premultiplied);
+                    painted.setDevicePixelRatio(ratio);
+                    paintInto(painted);
                 }
                 EXPECT_EQ(differingPixels(painted, shownAsInTheWindow(expected, turned)), 0);
             }

@@ -28,6 +28,12 @@ protected:
         context_->injector().mapValue(token_);
     }
 
+    /// Ends the run at once, as a kill does, and starts the next with the service, as the app does.
+    void startAgain() {
+        restart();
+        std::ignore = context_->injector().get<IAnalyticsService>();
+    }
+
     void setOnline(bool online) {
         server().serve(route::kPing, online ? Reply() : Reply::error(503));
         NetworkState::current().start();
@@ -120,12 +126,10 @@ TEST_F(AnalyticsTest, OfflineHitsSurviveAReadBackAndAnAbruptEndAndArriveOnce) {
     advance(5s);
     EXPECT_THAT(hits(), SizeIs(0));
 
-    restart();
-    std::ignore = context_->injector().get<IAnalyticsService>();
+    startAgain();
     settle();
     for (int run = 0; run < 2; ++run) {
-        restart();
-        std::ignore = context_->injector().get<IAnalyticsService>();
+        startAgain();
         setOnline(true);
         advance(10s);
         EXPECT_THAT(hits(), UnorderedElementsAreArray(oneOfEachKind()));
@@ -135,13 +139,11 @@ TEST_F(AnalyticsTest, OfflineHitsSurviveAReadBackAndAnAbruptEndAndArriveOnce) {
 TEST_F(AnalyticsTest, StoredHitsThatWaitForTheLimiterSurviveAnAbruptEndAndArriveOnce) {
     viewPages(63);
     advance(5s);
-    restart();
-    std::ignore = context_->injector().get<IAnalyticsService>();
+    startAgain();
     setOnline(true);
     EXPECT_THAT(hits(), SizeIs(60));
 
-    restart();
-    std::ignore = context_->injector().get<IAnalyticsService>();
+    startAgain();
     setOnline(true);
     advance(10s);
     QStringList all = hits();
@@ -157,13 +159,11 @@ TEST_F(AnalyticsTest, HitsWaitingInMemoryAreWrittenWhenTheAppLeavesAndGoOnBeingS
     advance(2s);
     EXPECT_THAT(hits(), SizeIs(61));
 
-    restart();
-    std::ignore = context_->injector().get<IAnalyticsService>();
+    startAgain();
     report(AnalyticsAppActivationData("Android tablet"));
     Runtime::current().deactivate().dispatch();
 
-    restart();
-    std::ignore = context_->injector().get<IAnalyticsService>();
+    startAgain();
     setOnline(true);
     advance(10s);
     QStringList all = hits();
