@@ -67,6 +67,19 @@ inline int largestDifference(const QImage& one, const QImage& other) {
     return largest;
 }
 
+/// The pixels in which two pictures of one size differ.
+inline qint64 differingPixels(const QImage& one, const QImage& other) {
+    const QImage left = one.convertToFormat(QImage::Format_RGB32);
+    const QImage right = other.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            differing += left.pixel(x, y) != right.pixel(x, y);
+        }
+    }
+    return differing;
+}
+
 /// Matches a pixel that is 0xAARRGGBB but for rounding.
 MATCHER_P(IsColor, argb, "is about #" + QByteArray::number(argb, 16).toStdString()) {
     *result_listener << "which is #" << std::hex << arg;

@@ -2,20 +2,15 @@
 
 #include <QPainter>
 #include <QScopedValueRollback>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/display/damage_tracker.h"
 #include "platform/display/display_extras.h"
 #include "platform/display/geometry.h"
 #include "platform/display/occlusion.h"
 #include "platform/display/renderer.h"
+#include "platform/display/turning.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/runtime.h"
@@ -26,13 +21,8 @@ namespace {
 /// Beyond this many, the strips around opaque pictures are painted in one pass rather than one by one.
 constexpr int kMostStrips = 8;
 
-/// The side of the squares in which pixels are turned, so that what is read of a column stays in the cache.
-constexpr int kTurningTile = 64;
-constexpr int kBlock = 4;
 /// The most that a stage on its side keeps for painting upright what is then turned.
 constexpr int kTurningBytes = 2 << 20;
-/// Fewer rows than this are turned on the calling thread alone.
-constexpr int kRowsPerBand = 128;
 
 /// Whether `transform` puts each pixel on one pixel: whole offsets, and a turn or mirror by quarters at most.
 [[nodiscard]] bool isPixelForPixel(const QTransform& transform) {
@@ -43,101 +33,6 @@ constexpr int kRowsPerBand = 128;
                         transform.m11() == 0 && transform.m22() == 0;
     return transform.type() <= QTransform::TxRotate && (straight || across) && isWhole(transform.dx()) &&
            isWhole(transform.dy());
-}
-
-/// Four pixels, which the compiler keeps in one vector register wherever the processor has them.
-using Pixels = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
-
-[[nodiscard]] Pixels load(const QRgb* pixels) {
-    Pixels loaded;
-    std::memcpy(&loaded, pixels, sizeof loaded);
-    return loaded;
-}
-
-void store(QRgb* pixels, const Pixels& stored) {
-    std::memcpy(pixels, &stored, sizeof stored);
-}
-
-/// Writes `rect` of `to` from the opaque `from`, in which `toFrom` finds each pixel a quarter turn away.
-void copyTurned(const QImage& from, const QTransform& toFrom, QImage& to, const QRect& rect) {
-    const auto sourceOf = [&](QPoint pixel) {
-        const QPointF centre = toFrom.map(QPointF(pixel) + QPointF(0.5, 0.5));
-        return QPoint(static_cast<int>(std::floor(centre.x())), static_cast<int>(std::floor(centre.y())));
-    };
-    const qsizetype sourceLine = from.bytesPerLine() / qsizetype{sizeof(QRgb)};
-    const QPoint origin = sourceOf(rect.topLeft());
-    const QPoint alongX = sourceOf(rect.topLeft() + QPoint(1, 0)) - origin;
-    const QPoint alongY = sourceOf(rect.topLeft() + QPoint(0, 1)) - origin;
-    const qsizetype stepX = alongX.y() * sourceLine + alongX.x();
-    const qsizetype stepY = alongY.y() * sourceLine + alongY.x();
-    const auto* source =
-        reinterpret_cast<const QRgb*>(from.constBits()) + origin.y() * sourceLine + origin.x();
-    const qsizetype targetLine = to.bytesPerLine() / qsizetype{sizeof(QRgb)};
-    auto* target = reinterpret_cast<QRgb*>(to.bits()) + rect.top() * targetLine + rect.left();
-    // Rows of the target, each band on a thread of its own: turning is bound by the memory's latency, which
-    // more threads hide. The first band is the caller's, and so is any that finds no free thread.
-    // In blocks of four by four. Turned by a quarter, each row of a block is a column of four lines of the
-    // source, four to a line, which are read at once and transposed.
-    const bool transposing = std::abs(stepY) == 1;
-    const auto copyBlock = [=](int x, int y, int width, int height) {
-        const QRgb* in = source + y * stepY + x * stepX;
-        QRgb* out = target + y * targetLine + x;
-        if (transposing && width == kBlock && height == kBlock) {
-            const QRgb* first = stepY < 0 ? in - (kBlock - 1) : in;
-            const Pixels a = load(first);
-            const Pixels b = load(first + stepX);
-            const Pixels c = load(first + 2 * stepX);
-            const Pixels d = load(first + 3 * stepX);
-            const Pixels ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
-            const Pixels ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
-            const Pixels cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
-            const Pixels cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
-            const std::array columns{__builtin_shufflevector(ab01, cd01, 0, 1, 4, 5),
-                                     __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7),
-                                     __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5),
-                                     __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7)};
-            for (int row = 0; row < kBlock; ++row) {
-                store(out + row * targetLine, columns[stepY < 0 ? kBlock - 1 - row : row]);
-            }
-            return;
-        }
-        for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column) {
-                out[row * targetLine + column] = in[row * stepY + column * stepX];
-            }
-        }
-    };
-    const auto copyRows = [=](int top, int bottom) {
-        for (int tileTop = top; tileTop < bottom; tileTop += kTurningTile) {
-            const int tileBottom = std::min(tileTop + kTurningTile, bottom);
-            for (int left = 0; left < rect.width(); left += kTurningTile) {
-                const int right = std::min(left + kTurningTile, rect.width());
-                for (int y = tileTop; y < tileBottom; y += kBlock) {
-                    for (int x = left; x < right; x += kBlock) {
-                        copyBlock(x, y, std::min(kBlock, right - x), std::min(kBlock, tileBottom - y));
-                    }
-                }
-            }
-        }
-    };
-    const int bands = std::clamp(rect.height() / kRowsPerBand, 1, QThread::idealThreadCount());
-    const int rowsPerBand = (rect.height() + bands - 1) / bands;
-    QSemaphore done;
-    int started = 0;
-    for (int band = 1; band < bands; ++band) {
-        const int top = band * rowsPerBand;
-        const int bottom = std::min(top + rowsPerBand, rect.height());
-        if (QThreadPool::globalInstance()->tryStart([=, &done] {
-                copyRows(top, bottom);
-                done.release();
-            })) {
-            ++started;
-        } else {
-            copyRows(top, bottom);
-        }
-    }
-    copyRows(0, std::min(rowsPerBand, rect.height()));
-    done.acquire(started);
 }
 
 }  // namespace
@@ -317,17 +212,21 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
         // In bands of the stage's lines, so that the picture stays small, and what it holds is still in the
         // cache when it is turned.
         const QRect stageDamage = view.inverted().mapRect(damage);
+        const int mostLines = std::max(kTurningBytes / (stageDamage.width() * int{sizeof(QRgb)}), 1);
+        // Bands that meet on multiples of the turning step turn into whole lines of the target's cache.
+        const bool inOne = stageDamage.height() <= mostLines;
         const int bandLines =
-            std::clamp(kTurningBytes / (stageDamage.width() * int{sizeof(QRgb)}), 1, stageDamage.height());
+            inOne ? stageDamage.height() : std::max(mostLines / kTurningStep * kTurningStep, kTurningStep);
         // Kept between frames, since fresh pages for each would cost about as much as the painting.
         if (turning_.width() < stageDamage.width() || turning_.height() < bandLines) {
             turning_ = QImage(QSize(stageDamage.width(), bandLines).expandedTo(turning_.size()),
                               QImage::Format_RGB32);
         }
-        for (int top = stageDamage.top(); top <= stageDamage.bottom(); top += bandLines) {
-            const QRect part(stageDamage.left(), top, stageDamage.width(),
-                             std::min(bandLines, stageDamage.bottom() + 1 - top));
-            const QRect shown = view.mapRect(part);
+        for (int top = stageDamage.top(); top <= stageDamage.bottom();) {
+            const int bottom = inOne ? stageDamage.bottom() + 1
+                                     : std::min((top / bandLines + 1) * bandLines, stageDamage.bottom() + 1);
+            const QRect part(stageDamage.left(), top, stageDamage.width(), bottom - top);
+            top = bottom;
             const QTransform toPart = translationBy(-part.topLeft());
             QImage upright(turning_.bits(), part.width(), part.height(), turning_.bytesPerLine(),
                            QImage::Format_RGB32);
@@ -335,8 +234,9 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
             onUpright.setTransform(toPart);
             paintUpright(onUpright, toPart, part);
             onUpright.end();
-            const QTransform toUpright = view.inverted() * toPart;
-            copyTurned(upright, toUpright, target, shown);
+            // On this thread, while the band is in its cache: another would have to fetch it, and the next
+            // band painted here to take it back.
+            writeTurned(upright, view.inverted() * toPart, target, view.mapRect(part));
         }
     }
     painter.restore();

@@ -77,19 +77,6 @@ void showEveryKindOfPicture(Sprite& stage) {
     clipped->setScrollRect(QRectF(10.3, 5.6, 200.5, 100.3));
 }
 
-/// The pixels in which two pictures of one size differ.
-qint64 differingPixels(const QImage& one, const QImage& other) {
-    const QImage left = one.convertToFormat(QImage::Format_RGB32);
-    const QImage right = other.convertToFormat(QImage::Format_RGB32);
-    qint64 differing = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) {
-            differing += left.pixel(x, y) != right.pixel(x, y);
-        }
-    }
-    return differing;
-}
-
 TEST_F(DenseScreenTest, AWindowShowsEachStagePixelAsOneDevicePixelAtAnyPixelRatioUprightOrTurned) {
     for (const double ratio : {1.5, 2.0, 3.0}) {
         atPixelRatio(ratio, [&] {
