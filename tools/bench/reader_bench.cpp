@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <algorithm>
+#include <iterator>
 
 #include "core/navigation/segments.h"
 #include "platform/display/stage.h"
@@ -188,13 +189,13 @@ const Scenario memory("reader/memory", [] {
         {"Peak memory through 100 pages, against the first 25", "MB", peak, early, 1.1}};
 });
 
-/// The memory that a run adds as it shows the archive, on its side or upright, and then reads the issue
-/// through upright.
-double megabytesOfArchiveThenPages(const publisher::Issue& issue, bool archiveOnItsSide) {
+/// The memory of a run that shows the archive, on its side or upright, and then reads the issue through
+/// upright.
+ResidentMemory memoryOfArchiveThenPages(const publisher::Issue& issue, bool archiveOnItsSide) {
     constexpr int kPulls = 5;
     Shelf shelf(sim::DeviceModel::Phone, {.screen = kPhoneOfToday}, issue);
     const QSize stage = Stage::current().size();
-    return megabytesAddedBy([&] {
+    return residentMemoryOf([&] {
         // Turned on the archive, which stays upright, and back before leaving it, so that no other screen is
         // laid out on its side.
         shelf.app.press(symbols::ButtonArchiveGraphic);
@@ -226,13 +227,28 @@ const Scenario memoryOnItsSide("reader/memory_on_its_side", [] {
     constexpr int kRunsEach = 5;
     const publisher::Issue issue = publisher::heavyIssue(1, kPages);
     // The first run in a process also fills what the process keeps for all runs.
-    std::ignore = megabytesOfArchiveThenPages(issue, false);
-    std::vector<double> upright;
-    std::vector<double> onItsSide;
+    std::ignore = memoryOfArchiveThenPages(issue, false);
+    std::vector<ResidentMemory> uprightRuns;
+    std::vector<ResidentMemory> runsOnItsSide;
     for (int run = 0; run < kRunsEach; ++run) {
-        onItsSide.push_back(megabytesOfArchiveThenPages(issue, true));
-        upright.push_back(megabytesOfArchiveThenPages(issue, false));
+        runsOnItsSide.push_back(memoryOfArchiveThenPages(issue, true));
+        uprightRuns.push_back(memoryOfArchiveThenPages(issue, false));
     }
+    // Where a run starts varies by some 3 MB with what the runs before it left resident, as much as this row
+    // is about, while the peaks of the runs lie within about half a megabyte. So each peak is measured from
+    // the lowest start of them all.
+    const auto lowestStart = [](const std::vector<ResidentMemory>& runs) {
+        return std::ranges::min(runs, {}, &ResidentMemory::before).before;
+    };
+    const double base = std::min(lowestStart(uprightRuns), lowestStart(runsOnItsSide));
+    const auto addedTo = [base](const std::vector<ResidentMemory>& runs) {
+        std::vector<double> added;
+        std::ranges::transform(runs, std::back_inserter(added),
+                               [base](const ResidentMemory& run) { return run.peak - base; });
+        return added;
+    };
+    const std::vector<double> upright = addedTo(uprightRuns);
+    const std::vector<double> onItsSide = addedTo(runsOnItsSide);
     return Rows{
         {"Memory added by the archive on a phone of 1080 × 1920 on its side and 100 pages, against the same "
          "upright",

@@ -67,7 +67,7 @@ double processFigure(qint64 processId, const QString& file, const QString& field
     return QRegularExpression(field + R"(:\s*(\d+))").match(figures.readAll()).captured(1).toDouble();
 }
 
-double megabytesAddedBy(const std::function<void()>& work) {
+ResidentMemory residentMemoryOf(const std::function<void()>& work) {
     // Memory that was freed earlier goes back to the system, and the high-water mark down to what is left.
     malloc_trim(0);
     QFile references("/proc/self/clear_refs");
@@ -75,7 +75,12 @@ double megabytesAddedBy(const std::function<void()>& work) {
     references.write("5");
     const double before = statusMegabytes("VmRSS");
     work();
-    return statusMegabytes("VmHWM") - before;
+    return {.before = before, .peak = statusMegabytes("VmHWM")};
+}
+
+double megabytesAddedBy(const std::function<void()>& work) {
+    const ResidentMemory memory = residentMemoryOf(work);
+    return memory.peak - memory.before;
 }
 
 }  // namespace oblanto::bench

@@ -54,6 +54,14 @@ struct Scenario {
 /// A number that the system keeps on a process, such as "VmHWM" (in kB) in its file "status".
 [[nodiscard]] double processFigure(qint64 processId, const QString& file, const QString& field);
 
+/// The process's resident memory as a call begins, once what was freed has gone back, and the most that it
+/// reaches during the call, in MB.
+struct ResidentMemory {
+    double before = 0;
+    double peak = 0;
+};
+[[nodiscard]] ResidentMemory residentMemoryOf(const std::function<void()>& work);
+
 /// How far the process's resident memory rises during one call, in MB.
 [[nodiscard]] double megabytesAddedBy(const std::function<void()>& work);
 
