@@ -17,7 +17,8 @@ namespace {
 /// they read as many pixels, a whole line of the cache, and into each of their own they write in order.
 constexpr int kRowsAtOnce = 16;
 constexpr int kBlock = 4;
-constexpr int kCacheLine = kTurningStep * int{sizeof(QRgb)};
+/// In bytes: the turning step's pixels.
+constexpr qsizetype kCacheLine = kTurningStep * qsizetype{sizeof(QRgb)};
 /// A target smaller than this, such as a small phone's screen, stays in the cache, and is written through it.
 constexpr qsizetype kLeastStreamedBytes = 4 << 20;
 
@@ -69,9 +70,9 @@ void writeOneByOne(const Walk& walk, int left, int right) {
 
 /// Turned by a quarter, a row of the target is a column of the source, so the walk down a column steps
 /// one pixel along a line of the source, forwards or `Back`. Each block of four by four is four lines of the
-/// source, four pixels of each, read at once and transposed. The steps are fixed here, since the work for
-/// each pixel is so little that any choice made per block shows. `Streaming` writes past the cache, and
-/// needs each block's rows to start on 16 bytes.
+/// source, four pixels of each, read at once and transposed. The direction is fixed at compile time, since
+/// the work for each pixel is so little that any choice made per block shows. `Streaming` writes past the
+/// cache, and needs each block's rows to start on 16 bytes.
 template <bool Back, bool Streaming>
 void writeTransposed(const Walk& walk) {
     const auto [source, stepX, stepY, target, line, size] = walk;
@@ -125,16 +126,13 @@ void writeTransposed(const Walk& walk, const QImage& to) {
     // Only whole lines of the cache are written past it: part of one would have the memory read the rest.
     // Where the image's lines are whole lines of the cache, those of the rect lie in the same columns of
     // every row; the columns before and after them are written through the cache.
-    constexpr auto kLine = qsizetype{kCacheLine};
-    constexpr int kPixelsPerLine = kCacheLine / int{sizeof(QRgb)};
-    if (to.sizeInBytes() < kLeastStreamedBytes || to.bytesPerLine() % kLine != 0) {
+    if (to.sizeInBytes() < kLeastStreamedBytes || to.bytesPerLine() % kCacheLine != 0) {
         writeTransposed<Back, false>(walk);
         return;
     }
-    const auto intoLine = (reinterpret_cast<std::uintptr_t>(walk.target) % kLine) / sizeof(QRgb);
-    const int first =
-        std::min(static_cast<int>((kPixelsPerLine - intoLine) % kPixelsPerLine), walk.size.width());
-    const int last = first + (walk.size.width() - first) / kPixelsPerLine * kPixelsPerLine;
+    const auto intoLine = (reinterpret_cast<std::uintptr_t>(walk.target) % kCacheLine) / sizeof(QRgb);
+    const int first = std::min(static_cast<int>((kTurningStep - intoLine) % kTurningStep), walk.size.width());
+    const int last = first + (walk.size.width() - first) / kTurningStep * kTurningStep;
     writeTransposed<Back, false>(columnsOf(walk, 0, first));
     writeTransposed<Back, true>(columnsOf(walk, first, last));
     writeTransposed<Back, false>(columnsOf(walk, last, walk.size.width()));
