@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/display/damage_tracker.h"
 #include "platform/display/display_extras.h"
@@ -140,7 +141,7 @@ void Stage::paint(QPainter& painter, const QRegion& region) {
     if (isUpright(view)) {
         // A screenshot says nothing of how the window shows the stage.
         if (painter.device() != &frame_) {
-            turning_ = QImage();
+            turning_ = std::vector<QRgb>();
         }
         paintUpright(painter, view, region);
     } else {
@@ -217,10 +218,11 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
         const bool inOne = stageDamage.height() <= mostLines;
         const int bandLines =
             inOne ? stageDamage.height() : std::max(mostLines / kTurningStep * kTurningStep, kTurningStep);
-        // Kept between frames, since fresh pages for each would cost about as much as the painting.
-        if (turning_.width() < stageDamage.width() || turning_.height() < bandLines) {
-            turning_ = QImage(QSize(stageDamage.width(), bandLines).expandedTo(turning_.size()),
-                              QImage::Format_RGB32);
+        // Kept between frames, since fresh pages for each would cost about as much as the painting. Its
+        // pixels take the shape of each band, so that it is only as large as the largest.
+        const auto bandPixels = qsizetype{stageDamage.width()} * bandLines;
+        if (std::ssize(turning_) < bandPixels) {
+            turning_ = std::vector<QRgb>(bandPixels);
         }
         for (int top = stageDamage.top(); top <= stageDamage.bottom();) {
             const int bottom = inOne ? stageDamage.bottom() + 1
@@ -228,8 +230,8 @@ void Stage::paintTurned(QPainter& painter, const QTransform& view, const QRegion
             const QRect part(stageDamage.left(), top, stageDamage.width(), bottom - top);
             top = bottom;
             const QTransform toPart = translationBy(-part.topLeft());
-            QImage upright(turning_.bits(), part.width(), part.height(), turning_.bytesPerLine(),
-                           QImage::Format_RGB32);
+            QImage upright(reinterpret_cast<uchar*>(turning_.data()), part.width(), part.height(),
+                           part.width() * qsizetype{sizeof(QRgb)}, QImage::Format_RGB32);
             QPainter onUpright(&upright);
             onUpright.setTransform(toPart);
             paintUpright(onUpright, toPart, part);

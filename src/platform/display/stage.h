@@ -99,7 +99,8 @@ private:
     /// While objects that painted roughly are marked for painting again, in the frame that collects it.
     bool markingForThisFrame_ = false;
     QImage frame_;
-    QImage turning_;
+    /// The pixels of a band of the stage on its side, painted upright before they are turned.
+    std::vector<QRgb> turning_;
     QRegion unannounced_;
     QRegion unpainted_;
     std::vector<std::weak_ptr<const Owner>> paintAgain_;

@@ -532,6 +532,10 @@ TEST_F(PaintingTest, AStageOnItsSideKeepsASmallPictureOnlyWhileItIsTurned) {
 
     paintTurned({0, 0, 100, 50});
     EXPECT_LT(heapInUse() - before, wholeBytes / 10);
+    // A narrow part as tall as the stage, in one band, and then whole bands as wide as the stage: the
+    // picture holds the larger of them, not one as wide as the one and as tall as the other.
+    paintTurned({0, 0, 30, 1000});
+    EXPECT_LT(heapInUse() - before, wholeBytes / 10);
     paintTurned({0, 0, 600, 1000});
     EXPECT_GT(heapInUse() - before, wholeBytes / 2);
     EXPECT_LT(heapInUse() - before, wholeBytes);
