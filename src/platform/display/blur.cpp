@@ -109,12 +109,15 @@ QImage halved(const QImage& image) {
 }
 
 QImage boxBlurred(const QImage& image, QSizeF box, int room) {
+    const int depth = image.depth() / 8;
     const QRect padded = image.rect().adjusted(-room, -room, room, room);
-    const int length = padded.width() * kChannels;
+    const int length = padded.width() * depth;
     if (length < kLanes) {
-        return image.copy(padded);
+        // Too narrow to mix a vector at a time, so blurred wider: the clear pixels to its right add nothing.
+        const QRect wider(padded.topLeft(), QSize((kLanes + depth - 1) / depth, padded.height()));
+        return boxBlurred(image.copy(wider), box, 0).copy(QRect(QPoint(), padded.size()));
     }
-    const int imageLength = image.width() * kChannels;
+    const int imageLength = image.width() * depth;
     if (imageLength < kLanes) {
         return boxBlurred(image.copy(padded), box, 0);
     }
@@ -123,12 +126,12 @@ QImage boxBlurred(const QImage& image, QSizeF box, int room) {
 
     // Each row is mixed from its neighbours into a padded line, and that from shifted views of itself. The
     // room stays clear in the line, as it would in a padded copy of the image.
-    std::vector<uchar> line(length + across.size() * kChannels);
+    std::vector<uchar> line(length + across.size() * depth);
     std::vector<Tap> acrossTaps;
     for (std::size_t i = 0; i < across.size(); ++i) {
-        acrossTaps.push_back({&line[i * kChannels], Words{} + across[i]});
+        acrossTaps.push_back({&line[i * depth], Words{} + across[i]});
     }
-    uchar* const mixedDown = &line[(across.size() / 2 + room) * kChannels];
+    uchar* const mixedDown = &line[(across.size() / 2 + room) * depth];
     QImage blurred(padded.size(), image.format());
     std::vector<Tap> downTaps;
     for (int y = 0; y < blurred.height(); ++y) {

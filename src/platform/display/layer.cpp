@@ -34,6 +34,27 @@ void applyTint(QImage& image, const ColorTransform& tint) {
     });
 }
 
+/// The alpha of each pixel of a premultiplied 32-bit image, a byte to a pixel.
+QImage alphaOf(const QImage& image) {
+    QImage alpha(image.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::transform(pixels, pixels + image.width(), alpha.scanLine(y),
+                       [](QRgb pixel) { return static_cast<uchar>(qAlpha(pixel)); });
+    }
+    return alpha;
+}
+
+/// A blurred screen is stretched over all of it, much of which is often clear, such as the gaps between
+/// covers: where it shows, if it is stretched at all.
+std::optional<QRegion> shownOf(const QImage& image, const QRect& place) {
+    const int reduction = place.width() / image.width();
+    if (reduction == 1) {
+        return std::nullopt;
+    }
+    return shownWhenStretched(image, place.topLeft(), reduction);
+}
+
 int halvingsFor(QSize size, const Filters& filters) {
     const bool blurred = std::ranges::any_of(filters, [](const Filter& filter) {
         return std::holds_alternative<BlurFilter>(filter) && hasVisibleEffect(filter);
@@ -148,7 +169,7 @@ void Layer::applyFilters() {
     }
 }
 
-Layer::Sheet Layer::blurred(QSizeF blur) {
+Layer::Sheet Layer::blurred(QSizeF blur, bool alphaAlone) {
     QSizeF box(blur.width() * view_.filterScale.width(), blur.height() * view_.filterScale.height());
     box /= 1 << halvings_;
     std::size_t level = 0;
@@ -168,12 +189,10 @@ Layer::Sheet Layer::blurred(QSizeF blur) {
     const QRect padded = contents_[level].rect().adjusted(-room, -room, room, room);
     const int reduction = 1 << (halvings_ + level);
     const QRect place(view_.area.topLeft() + padded.topLeft() * reduction, padded.size() * reduction);
-    QImage image = boxBlurred(contents_[level], box, room);
-    // A blurred screen is stretched over all of it, much of which is often clear, such as the gaps between
-    // covers.
+    QImage image = boxBlurred(alphaAlone ? alphaOf(contents_[level]) : contents_[level], box, room);
     std::optional<QRegion> shown;
-    if (reduction > 1) {
-        shown = shownWhenStretched(image, place.topLeft(), reduction);
+    if (!alphaAlone) {
+        shown = shownOf(image, place);
     }
     return {std::move(image), place, std::move(shown)};
 }
@@ -184,8 +203,15 @@ Layer::Sheet Layer::halo(QSizeF blur, QColor color, double alpha, double strengt
         color.setAlpha(qRound(std::clamp(coverage * strength, 0.0, 255.0) * std::min(alpha, 1.0)));
         inkByCoverage[coverage] = qPremultiply(color.rgba());
     }
-    Sheet sheet = blurred(blur);
-    mapPixels(sheet.image, [&](QRgb pixel) { return inkByCoverage[qAlpha(pixel)]; });
+    Sheet sheet = blurred(blur, true);
+    QImage ink(sheet.image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < ink.height(); ++y) {
+        const uchar* coverage = sheet.image.constScanLine(y);
+        std::transform(coverage, coverage + ink.width(), reinterpret_cast<QRgb*>(ink.scanLine(y)),
+                       [&](uchar covered) { return inkByCoverage[covered]; });
+    }
+    sheet.image = std::move(ink);
+    sheet.shown = shownOf(sheet.image, sheet.place.toRect());
     return sheet;
 }
 

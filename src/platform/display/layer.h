@@ -78,7 +78,8 @@ private:
 
     [[nodiscard]] QImage render(const ContentPainter& paintContent) const;
     void applyFilters();
-    [[nodiscard]] Sheet blurred(QSizeF blur);
+    /// The content blurred, or its alpha alone, as a glow or a shadow needs no more.
+    [[nodiscard]] Sheet blurred(QSizeF blur, bool alphaAlone = false);
     [[nodiscard]] Sheet halo(QSizeF blur, QColor color, double alpha, double strength);
 
     View view_;

@@ -80,6 +80,21 @@ TEST_F(BlurTest, RoomAroundABlurIsAsIfTheImageHadClearPixelsThere) {
     }
 }
 
+TEST_F(BlurTest, AlphaAloneBlursAsTheAlphaOfTheWholeImage) {
+    // Narrow ones too, which are blurred wider, and an alpha image is so for four times as many pixels.
+    for (const QImage& image : {noise({23, 17}), noise({2, 9}), noise({6, 5}), specks()}) {
+        for (const int room : {0, 1, 4}) {
+            for (const QSizeF box : {QSizeF(1.5, 3), QSizeF(7.2, 2.5)}) {
+                SCOPED_TRACE(testing::Message() << image.width() << " wide, room " << room << ", box "
+                                                << box.width() << " by " << box.height());
+                const QImage alpha = boxBlurred(image.convertToFormat(QImage::Format_Alpha8), box, room);
+                EXPECT_EQ(alpha.format(), QImage::Format_Alpha8);
+                EXPECT_TRUE(alpha == boxBlurred(image, box, room).convertToFormat(QImage::Format_Alpha8));
+            }
+        }
+    }
+}
+
 TEST_F(BlurTest, AStretchedImageChangesNothingBeyondWhereItIsShown) {
     const struct {
         const char* name;
