@@ -84,7 +84,7 @@ void DisplayObject::setFilters(Filters filters) {
     }
     extras().filters = std::move(filters);
     if (extras().filters.empty()) {
-        extras().layer.keepReduced();
+        extras().layer.keepSmall();
     }
     appearanceChanged();
 }

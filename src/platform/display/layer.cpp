@@ -77,6 +77,13 @@ Layer::View Layer::viewOf(const QRectF& content, const QTransform& toDevice,
     return view;
 }
 
+void Layer::keepSmall() {
+    sheets_.clear();
+    if (!contents_.empty() && areaOf(contents_.front().size()) > kLargestBlurredArea) {
+        contents_.clear();
+    }
+}
+
 void Layer::update(const View& view, const ColorTransform& tint, const Filters& filters,
                    const ContentPainter& paintContent) {
     const int halvings = halvingsFor(view.area.size(), filters);

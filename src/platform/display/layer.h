@@ -47,14 +47,10 @@ public:
     /// is where all of the view's area lies on that device.
     using ContentPainter = std::function<void(QPainter&, QRect whole)>;
 
-    /// To be called when the filters are gone. A reduced copy is small, and kept: the next blur of the same
-    /// content, such as that under the next dialog, then needs no painting of it.
-    void keepReduced() {
-        sheets_.clear();
-        if (halvings_ == 0) {
-            contents_.clear();
-        }
-    }
+    /// To be called when the filters are gone. Content no larger than a blur works on, reduced for it or not,
+    /// is small, and kept: the next filters of the same content, such as the blur under the next dialog, then
+    /// need no painting of it.
+    void keepSmall();
 
     /// Has the content painted, unless it is at hand for this view and these filters.
     void update(const View& view, const ColorTransform& tint, const Filters& filters,

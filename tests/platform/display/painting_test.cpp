@@ -334,6 +334,36 @@ TEST_F(PaintingTest, AFilteredObjectIsPaintedAgainOnlyWhenItsContentChanges) {
     EXPECT_THAT(pixel(35, 25), IsColor(kBlue));
 }
 
+TEST_F(PaintingTest, ContentWhoseFiltersWentIsKeptForTheNextOnesWhileSmall) {
+    // Such as the screen beneath one dialog after another: small, or reduced for its blur, it is not painted
+    // again for the next.
+    stage.setSize({700, 700});
+    const struct {
+        const char* name;
+        Filter filter;
+        int side;
+        bool kept;
+    } cases[]{{"small, blurred", BlurFilter{.blurX = 10, .blurY = 10}, 300, true},
+              {"large, blurred and so reduced", BlurFilter{.blurX = 10, .blurY = 10}, 600, true},
+              {"small, glowing", GlowFilter{}, 300, true},
+              {"large, glowing", GlowFilter{}, 600, false}};
+    for (const auto& [name, filter, side, kept] : cases) {
+        SCOPED_TRACE(name);
+        int paints = 0;
+        const auto screen = stage.addChild(std::make_shared<Sprite>());
+        screen->addChild(std::make_shared<CountedBitmap>(plainImage({side, side}, Qt::blue), paints));
+        screen->setFilters({filter});
+        std::ignore = stage.frame();
+        screen->setFilters({});
+        std::ignore = stage.frame();
+        paints = 0;
+        screen->setFilters({filter});
+        std::ignore = stage.frame();
+        EXPECT_EQ(paints, kept ? 0 : 1);
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(PaintingTest, AnAdoptedLayerIsPaintedWhileItFitsTheWayTheObjectIsShown) {
     const Filters shadow{DropShadowFilter{.distance = 6, .alpha = 0.5, .blurX = 4, .blurY = 4}};
     const QImage picture = plainImage({40, 40}, Qt::blue);
