@@ -10,12 +10,16 @@
 #include <span>
 #include <vector>
 
+#include "platform/runtime/parallel.h"
+
 namespace oblanto {
 namespace {
 
 constexpr int kChannels = 4;
 constexpr int kWeightTotal = 256;
 constexpr double kWidestBox = 63;
+/// The bytes of rows blurred on one thread, which take longer than handing them to another.
+constexpr int kLeastBytesAtOnce = 96 << 10;
 
 // Sixteen channels at a time, two to the word; the compiler picks the processor's vector instructions.
 constexpr int kLanes = 16;
@@ -126,26 +130,32 @@ QImage boxBlurred(const QImage& image, QSizeF box, int room) {
 
     // Each row is mixed from its neighbours into a padded line, and that from shifted views of itself. The
     // room stays clear in the line, as it would in a padded copy of the image.
-    std::vector<uchar> line(length + across.size() * depth);
-    std::vector<Tap> acrossTaps;
-    for (std::size_t i = 0; i < across.size(); ++i) {
-        acrossTaps.push_back({&line[i * depth], Words{} + across[i]});
-    }
-    uchar* const mixedDown = &line[(across.size() / 2 + room) * depth];
     QImage blurred(padded.size(), image.format());
-    std::vector<Tap> downTaps;
-    for (int y = 0; y < blurred.height(); ++y) {
-        downTaps.clear();
-        int row = y - room - static_cast<int>(down.size() / 2);
-        for (const quint16 weight : down) {
-            if (row >= 0 && row < image.height()) {
-                downTaps.push_back({image.scanLine(row), Words{} + weight});
-            }
-            ++row;
+    // Taken here, as the image's own accessors are not for several threads at once.
+    uchar* const rows = blurred.bits();
+    const qsizetype rowLength = blurred.bytesPerLine();
+    const auto blurRows = [&](int from, int to) {
+        std::vector<uchar> line(length + across.size() * depth);
+        std::vector<Tap> acrossTaps;
+        for (std::size_t i = 0; i < across.size(); ++i) {
+            acrossTaps.push_back({&line[i * depth], Words{} + across[i]});
         }
-        mix(downTaps, mixedDown, imageLength);
-        mix(acrossTaps, blurred.scanLine(y), length);
-    }
+        uchar* const mixedDown = &line[(across.size() / 2 + room) * depth];
+        std::vector<Tap> downTaps;
+        for (int y = from; y < to; ++y) {
+            downTaps.clear();
+            int row = y - room - static_cast<int>(down.size() / 2);
+            for (const quint16 weight : down) {
+                if (row >= 0 && row < image.height()) {
+                    downTaps.push_back({image.constScanLine(row), Words{} + weight});
+                }
+                ++row;
+            }
+            mix(downTaps, mixedDown, imageLength);
+            mix(acrossTaps, rows + y * rowLength, length);
+        }
+    };
+    inParallel(blurred.height(), kLeastBytesAtOnce / length, blurRows);
     return blurred;
 }
 

@@ -1,8 +1,11 @@
 #include "platform/runtime/runtime.h"
 
+#include <algorithm>
+#include <atomic>
 #include <semaphore>
 #include <thread>
 
+#include "platform/runtime/parallel.h"
 #include "platform/runtime/worker.h"
 #include "support/device_test.h"
 
@@ -74,6 +77,41 @@ TEST_F(RuntimeTest, WorkerReportsOnTheMainThreadAndSkipsAbandonedJobs) {
 
     EXPECT_THAT(calls, ElementsAre("done", "disk"));
     EXPECT_FALSE(abandonedRan);
+}
+
+TEST_F(RuntimeTest, WorkInParallelCoversEachItemOnceAndThrowsWhatFailedOnceAllAreDone) {
+    for (const auto& [count, least] :
+         {std::pair(0, 1), std::pair(1, 64), std::pair(1000, 64), std::pair(1001, 1), std::pair(500, 1000)}) {
+        SCOPED_TRACE(testing::Message() << count << " items, at least " << least << " to a run");
+        std::vector<std::atomic<int>> visits(count);
+        std::atomic<int> runs = 0;
+        std::atomic<int> shortRuns = 0;
+        inParallel(count, least, [&](int from, int to) {
+            ++runs;
+            shortRuns += to - from < least;
+            for (int item = from; item < to; ++item) {
+                ++visits[item];
+            }
+        });
+        EXPECT_TRUE(std::ranges::all_of(visits, [](const std::atomic<int>& seen) { return seen == 1; }));
+        if (runs > 1) {
+            EXPECT_EQ(shortRuns, 0);
+        }
+    }
+
+    // Both the run on this thread and the last, on another where there is one, fail.
+    std::atomic<int> started = 0;
+    std::atomic<int> finished = 0;
+    EXPECT_THROW(inParallel(1000, 1,
+                            [&](int from, int to) {
+                                ++started;
+                                if (from == 0 || to == 1000) {
+                                    throw ArgumentError("broken");
+                                }
+                                ++finished;
+                            }),
+                 ArgumentError);
+    EXPECT_EQ(finished, started - std::min(started.load(), 2));
 }
 
 }  // namespace
