@@ -93,22 +93,27 @@ QImage halved(const QImage& image) {
     QImage half((image.width() + 1) / 2, (image.height() + 1) / 2, image.format());
     const auto rowAt = [&](int y) {
         return y < image.height()
-                   ? std::span(reinterpret_cast<const quint32*>(image.scanLine(y)), image.width())
+                   ? std::span(reinterpret_cast<const quint32*>(image.constScanLine(y)), image.width())
                    : std::span<const quint32>();
     };
-    std::vector<Pixels> line(half.width() / kPixelsAtOnce + 1);
-    for (int y = 0; y < half.height(); ++y) {
-        const auto columnsAt = [upper = rowAt(2 * y), lower = rowAt(2 * y + 1)](std::size_t x) {
-            return meanOf(pixelsAt(upper, x), pixelsAt(lower, x), true);
-        };
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const Pixels left = columnsAt(2 * i * kPixelsAtOnce);
-            const Pixels right = columnsAt((2 * i + 1) * kPixelsAtOnce);
-            line[i] = meanOf(__builtin_shufflevector(left, right, 0, 2, 4, 6),
-                             __builtin_shufflevector(left, right, 1, 3, 5, 7), false);
+    // Taken here, as the image's own accessors are not for several threads at once.
+    uchar* const rows = half.bits();
+    const qsizetype rowLength = half.bytesPerLine();
+    inParallel(half.height(), kLeastBytesAtOnce / static_cast<int>(rowLength), [&](int from, int to) {
+        std::vector<Pixels> line(half.width() / kPixelsAtOnce + 1);
+        for (int y = from; y < to; ++y) {
+            const auto columnsAt = [upper = rowAt(2 * y), lower = rowAt(2 * y + 1)](std::size_t x) {
+                return meanOf(pixelsAt(upper, x), pixelsAt(lower, x), true);
+            };
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const Pixels left = columnsAt(2 * i * kPixelsAtOnce);
+                const Pixels right = columnsAt((2 * i + 1) * kPixelsAtOnce);
+                line[i] = meanOf(__builtin_shufflevector(left, right, 0, 2, 4, 6),
+                                 __builtin_shufflevector(left, right, 1, 3, 5, 7), false);
+            }
+            std::memcpy(rows + y * rowLength, line.data(), rowLength);
         }
-        std::memcpy(half.scanLine(y), line.data(), half.bytesPerLine());
-    }
+    });
     return half;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/display/blur.h"
 #include "platform/display/geometry.h"
+#include "platform/runtime/parallel.h"
 
 namespace oblanto {
 namespace {
@@ -17,6 +18,8 @@ constexpr double kNarrowestReducedBlur = 2;
 /// An image above this area is too slow to blur.
 constexpr qint64 kLargestBlurredArea = 512 * 512;
 constexpr int kReducedBandHeight = 64;
+/// Rows of pixels mapped on one thread, for the time that handing them to another takes.
+constexpr int kLeastRowsAtOnce = 64;
 
 template <class Function>
 void mapPixels(QImage& image, Function function) {
@@ -37,11 +40,14 @@ void applyTint(QImage& image, const ColorTransform& tint) {
 /// The alpha of each pixel of a premultiplied 32-bit image, a byte to a pixel.
 QImage alphaOf(const QImage& image) {
     QImage alpha(image.size(), QImage::Format_Alpha8);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::transform(pixels, pixels + image.width(), alpha.scanLine(y),
-                       [](QRgb pixel) { return static_cast<uchar>(qAlpha(pixel)); });
-    }
+    uchar* const rows = alpha.bits();
+    inParallel(image.height(), kLeastRowsAtOnce, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            std::transform(pixels, pixels + image.width(), rows + y * alpha.bytesPerLine(),
+                           [](QRgb pixel) { return static_cast<uchar>(qAlpha(pixel)); });
+        }
+    });
     return alpha;
 }
 
@@ -212,11 +218,15 @@ Layer::Sheet Layer::halo(QSizeF blur, QColor color, double alpha, double strengt
     }
     Sheet sheet = blurred(blur, true);
     QImage ink(sheet.image.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < ink.height(); ++y) {
-        const uchar* coverage = sheet.image.constScanLine(y);
-        std::transform(coverage, coverage + ink.width(), reinterpret_cast<QRgb*>(ink.scanLine(y)),
-                       [&](uchar covered) { return inkByCoverage[covered]; });
-    }
+    uchar* const rows = ink.bits();
+    inParallel(ink.height(), kLeastRowsAtOnce, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const uchar* coverage = sheet.image.constScanLine(y);
+            std::transform(coverage, coverage + ink.width(),
+                           reinterpret_cast<QRgb*>(rows + y * ink.bytesPerLine()),
+                           [&](uchar covered) { return inkByCoverage[covered]; });
+        }
+    });
     sheet.image = std::move(ink);
     sheet.shown = shownOf(sheet.image, sheet.place.toRect());
     return sheet;
