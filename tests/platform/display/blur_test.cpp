@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <cstring>
 
 #include "support/device_test.h"
 
@@ -93,6 +94,48 @@ TEST_F(BlurTest, AlphaAloneBlursAsTheAlphaOfTheWholeImage) {
             }
         }
     }
+}
+
+TEST_F(BlurTest, ALargeImageIsHalvedAndBlurredInEveryRow) {
+    // Large enough for its rows to be shared out among threads; odd, so that the last row and column are
+    // paired with nothing.
+    const QImage image = noise({601, 401});
+    const QImage half = halved(image);
+    ASSERT_EQ(half.size(), QSize(301, 201));
+    const auto at = [&](int x, int y) {
+        return x < image.width() && y < image.height() ? image.pixel(x, y) : 0u;
+    };
+    int wrong = 0;
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            QRgb expected = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                // Down the column rounded up, then across rounded down.
+                const auto channel = [&](int column) {
+                    return ((at(column, 2 * y) >> shift & 0xff) + (at(column, 2 * y + 1) >> shift & 0xff) +
+                            1) /
+                           2;
+                };
+                expected |= (channel(2 * x) + channel(2 * x + 1)) / 2 << shift;
+            }
+            wrong += half.pixel(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    // Alike down the columns, so every row of the blur that reaches neither edge is alike.
+    QImage columns(700, 300, QImage::Format_ARGB32_Premultiplied);
+    const QImage row = noise({700, 1});
+    for (int y = 0; y < columns.height(); ++y) {
+        std::memcpy(columns.scanLine(y), row.constScanLine(0), columns.bytesPerLine());
+    }
+    const QImage blurred = boxBlurred(columns, {5, 5}, 3);
+    const QImage middle = blurred.copy(0, blurred.height() / 2, blurred.width(), 1);
+    int unlike = 0;
+    for (int y = 3 + 2; y < blurred.height() - 3 - 2; ++y) {
+        unlike += blurred.copy(0, y, blurred.width(), 1) != middle;
+    }
+    EXPECT_EQ(unlike, 0);
 }
 
 TEST_F(BlurTest, AStretchedImageChangesNothingBeyondWhereItIsShown) {
