@@ -18,8 +18,8 @@ constexpr double kNarrowestReducedBlur = 2;
 /// An image above this area is too slow to blur.
 constexpr qint64 kLargestBlurredArea = 512 * 512;
 constexpr int kReducedBandHeight = 64;
-/// Rows of pixels mapped on one thread, for the time that handing them to another takes.
-constexpr int kLeastRowsAtOnce = 64;
+/// Pixels mapped on one thread, which take longer than handing them to another.
+constexpr int kLeastPixelsAtOnce = 64 << 10;
 
 template <class Function>
 void mapPixels(QImage& image, Function function) {
@@ -41,7 +41,7 @@ void applyTint(QImage& image, const ColorTransform& tint) {
 QImage alphaOf(const QImage& image) {
     QImage alpha(image.size(), QImage::Format_Alpha8);
     uchar* const rows = alpha.bits();
-    inParallel(image.height(), kLeastRowsAtOnce, [&](int from, int to) {
+    inParallel(image.height(), kLeastPixelsAtOnce / std::max(image.width(), 1), [&](int from, int to) {
         for (int y = from; y < to; ++y) {
             const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             std::transform(pixels, pixels + image.width(), rows + y * alpha.bytesPerLine(),
@@ -219,7 +219,7 @@ Layer::Sheet Layer::halo(QSizeF blur, QColor color, double alpha, double strengt
     Sheet sheet = blurred(blur, true);
     QImage ink(sheet.image.size(), QImage::Format_ARGB32_Premultiplied);
     uchar* const rows = ink.bits();
-    inParallel(ink.height(), kLeastRowsAtOnce, [&](int from, int to) {
+    inParallel(ink.height(), kLeastPixelsAtOnce / std::max(ink.width(), 1), [&](int from, int to) {
         for (int y = from; y < to; ++y) {
             const uchar* coverage = sheet.image.constScanLine(y);
             std::transform(coverage, coverage + ink.width(),
