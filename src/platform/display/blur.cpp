@@ -99,7 +99,8 @@ QImage halved(const QImage& image) {
     // Taken here, as the image's own accessors are not for several threads at once.
     uchar* const rows = half.bits();
     const qsizetype rowLength = half.bytesPerLine();
-    inParallel(half.height(), kLeastBytesAtOnce / static_cast<int>(rowLength), [&](int from, int to) {
+    const int leastRows = kLeastBytesAtOnce / std::max(static_cast<int>(rowLength), 1);
+    inParallel(half.height(), leastRows, [&](int from, int to) {
         std::vector<Pixels> line(half.width() / kPixelsAtOnce + 1);
         for (int y = from; y < to; ++y) {
             const auto columnsAt = [upper = rowAt(2 * y), lower = rowAt(2 * y + 1)](std::size_t x) {

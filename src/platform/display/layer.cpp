@@ -37,18 +37,28 @@ void applyTint(QImage& image, const ColorTransform& tint) {
     });
 }
 
-/// The alpha of each pixel of a premultiplied 32-bit image, a byte to a pixel.
-QImage alphaOf(const QImage& image) {
-    QImage alpha(image.size(), QImage::Format_Alpha8);
-    uchar* const rows = alpha.bits();
+/// An image of `format` whose pixels, of type `To`, are `function` of those of `image`, of type `From`, a row
+/// at a time on several threads.
+template <class From, class To, class Function>
+QImage mapped(const QImage& image, QImage::Format format, Function function) {
+    QImage result(image.size(), format);
+    // Taken here, as the image's own accessors are not for several threads at once.
+    uchar* const rows = result.bits();
+    const qsizetype rowLength = result.bytesPerLine();
     inParallel(image.height(), kLeastPixelsAtOnce / std::max(image.width(), 1), [&](int from, int to) {
         for (int y = from; y < to; ++y) {
-            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            std::transform(pixels, pixels + image.width(), rows + y * alpha.bytesPerLine(),
-                           [](QRgb pixel) { return static_cast<uchar>(qAlpha(pixel)); });
+            const auto* pixels = reinterpret_cast<const From*>(image.constScanLine(y));
+            std::transform(pixels, pixels + image.width(), reinterpret_cast<To*>(rows + y * rowLength),
+                           function);
         }
     });
-    return alpha;
+    return result;
+}
+
+/// The alpha of each pixel of a premultiplied 32-bit image, a byte to a pixel.
+QImage alphaOf(const QImage& image) {
+    return mapped<QRgb, uchar>(image, QImage::Format_Alpha8,
+                               [](QRgb pixel) { return static_cast<uchar>(qAlpha(pixel)); });
 }
 
 /// A blurred screen is stretched over all of it, much of which is often clear, such as the gaps between
@@ -217,17 +227,8 @@ Layer::Sheet Layer::halo(QSizeF blur, QColor color, double alpha, double strengt
         inkByCoverage[coverage] = qPremultiply(color.rgba());
     }
     Sheet sheet = blurred(blur, true);
-    QImage ink(sheet.image.size(), QImage::Format_ARGB32_Premultiplied);
-    uchar* const rows = ink.bits();
-    inParallel(ink.height(), kLeastPixelsAtOnce / std::max(ink.width(), 1), [&](int from, int to) {
-        for (int y = from; y < to; ++y) {
-            const uchar* coverage = sheet.image.constScanLine(y);
-            std::transform(coverage, coverage + ink.width(),
-                           reinterpret_cast<QRgb*>(rows + y * ink.bytesPerLine()),
-                           [&](uchar covered) { return inkByCoverage[covered]; });
-        }
-    });
-    sheet.image = std::move(ink);
+    sheet.image = mapped<uchar, QRgb>(sheet.image, QImage::Format_ARGB32_Premultiplied,
+                                      [&](uchar coverage) { return inkByCoverage[coverage]; });
     sheet.shown = shownOf(sheet.image, sheet.place.toRect());
     return sheet;
 }

@@ -1,5 +1,6 @@
 #include "platform/runtime/runtime.h"
 
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <semaphore>
@@ -94,6 +95,8 @@ TEST_F(RuntimeTest, WorkInParallelCoversEachItemOnceAndThrowsWhatFailedOnceAllAr
             }
         });
         EXPECT_TRUE(std::ranges::all_of(visits, [](const std::atomic<int>& seen) { return seen == 1; }));
+        // Shared out wherever there are threads to share with and items enough.
+        EXPECT_EQ(runs > 1, QThread::idealThreadCount() > 1 && count / least > 1);
         if (runs > 1) {
             EXPECT_EQ(shortRuns, 0);
         }
