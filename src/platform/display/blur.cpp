@@ -119,8 +119,15 @@ QImage halved(const QImage& image) {
 }
 
 QImage boxBlurred(const QImage& image, QSizeF box, int room) {
-    const int depth = image.depth() / 8;
     const QRect padded = image.rect().adjusted(-room, -room, room, room);
+    const auto down = weightsOf(box.height());
+    const auto across = weightsOf(box.width());
+    // A box of a pixel or less each way covers each pixel alone, as a blur that has just begun to grow does
+    // for several frames.
+    if (down.size() == 1 && across.size() == 1) {
+        return image.copy(padded);
+    }
+    const int depth = image.depth() / 8;
     const int length = padded.width() * depth;
     if (length < kLanes) {
         // Too narrow to mix a vector at a time, so blurred wider: the clear pixels to its right add nothing.
@@ -131,8 +138,6 @@ QImage boxBlurred(const QImage& image, QSizeF box, int room) {
     if (imageLength < kLanes) {
         return boxBlurred(image.copy(padded), box, 0);
     }
-    const auto down = weightsOf(box.height());
-    const auto across = weightsOf(box.width());
 
     // Each row is mixed from its neighbours into a padded line, and that from shifted views of itself. The
     // room stays clear in the line, as it would in a padded copy of the image.

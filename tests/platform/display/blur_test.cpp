@@ -81,6 +81,22 @@ TEST_F(BlurTest, RoomAroundABlurIsAsIfTheImageHadClearPixelsThere) {
     }
 }
 
+TEST_F(BlurTest, ABoxOfAPixelOrLessLeavesEachPixelAsItIsWithClearRoomAround) {
+    const QImage image = noise({23, 17});
+    for (const QImage& source : {image, image.convertToFormat(QImage::Format_Alpha8)}) {
+        for (const int room : {0, 3}) {
+            const QImage padded = source.copy(source.rect().adjusted(-room, -room, room, room));
+            for (const auto& [box, kept] :
+                 {std::pair(QSizeF(0.4, 1), true), std::pair(QSizeF(1, 1), true),
+                  std::pair(QSizeF(1.2, 1), false), std::pair(QSizeF(1, 1.2), false)}) {
+                SCOPED_TRACE(testing::Message() << source.depth() << " bits, room " << room << ", box "
+                                                << box.width() << " by " << box.height());
+                EXPECT_EQ(boxBlurred(source, box, room) == padded, kept);
+            }
+        }
+    }
+}
+
 TEST_F(BlurTest, AlphaAloneBlursAsTheAlphaOfTheWholeImage) {
     // Narrow ones too, which are blurred wider, and an alpha image is so for four times as many pixels.
     for (const QImage& image : {noise({23, 17}), noise({2, 9}), noise({6, 5}), specks()}) {
