@@ -54,29 +54,30 @@ inline int distanceBetween(QRgb a, QRgb b) {
                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
 }
 
-/// The largest difference between two pictures of one size in any one premultiplied channel of any pixel.
-inline int largestDifference(const QImage& one, const QImage& other) {
-    const QImage left = one.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage right = other.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int largest = 0;
+/// Calls `visit` with each pair of pixels at one place in two pictures of one size, both taken in `format`.
+template <class Visit>
+void forEachPixelPair(const QImage& one, const QImage& other, QImage::Format format, Visit visit) {
+    const QImage left = one.convertToFormat(format);
+    const QImage right = other.convertToFormat(format);
     for (int y = 0; y < left.height(); ++y) {
         for (int x = 0; x < left.width(); ++x) {
-            largest = std::max(largest, distanceBetween(left.pixel(x, y), right.pixel(x, y)));
+            visit(left.pixel(x, y), right.pixel(x, y));
         }
     }
+}
+
+/// The largest difference between two pictures of one size in any one premultiplied channel of any pixel.
+inline int largestDifference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    forEachPixelPair(one, other, QImage::Format_ARGB32_Premultiplied,
+                     [&](QRgb a, QRgb b) { largest = std::max(largest, distanceBetween(a, b)); });
     return largest;
 }
 
 /// The pixels in which two pictures of one size differ.
 inline qint64 differingPixels(const QImage& one, const QImage& other) {
-    const QImage left = one.convertToFormat(QImage::Format_RGB32);
-    const QImage right = other.convertToFormat(QImage::Format_RGB32);
     qint64 differing = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) {
-            differing += left.pixel(x, y) != right.pixel(x, y);
-        }
-    }
+    forEachPixelPair(one, other, QImage::Format_RGB32, [&](QRgb a, QRgb b) { differing += a != b; });
     return differing;
 }
 
