@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/display/fill.h"
 #include "platform/display/geometry.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/error.h"
@@ -106,8 +107,8 @@ void Artwork::paint(QPainter& painter, const QString& group) const {
     if (bitmap.size() == *size) {
         painter.drawImage(snapped(shown.topLeft()), bitmap);
     } else {
-        painter.fillRect(
-            pixelsOf({snapped(shown.topLeft()), *size}),
+        fillOnThisThread(
+            painter, pixelsOf({snapped(shown.topLeft()), *size}),
             QColor::fromRgba(qUnpremultiply(*reinterpret_cast<const QRgb*>(bitmap.constBits()))));
     }
     painter.restore();

@@ -8,6 +8,7 @@
 
 #include "platform/display/damage_tracker.h"
 #include "platform/display/display_extras.h"
+#include "platform/display/fill.h"
 #include "platform/display/geometry.h"
 #include "platform/display/occlusion.h"
 #include "platform/display/renderer.h"
@@ -157,7 +158,7 @@ void Stage::paintUpright(QPainter& painter, const QTransform& view, const QRegio
         painter.resetTransform();
         painter.setClipRegion(part, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
         if (!from) {
-            painter.fillRect(part.boundingRect(), Qt::white);
+            fillOnThisThread(painter, part.boundingRect(), Qt::white);
         }
         Renderer(painter, surface, part.boundingRect(), quality_).paint(*this, view, from);
         painter.restore();
