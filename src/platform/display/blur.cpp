@@ -18,6 +18,8 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kWeightTotal = 256;
 constexpr double kWidestBox = 63;
+/// Lines stretched at a time: the rows that they mix down from stay in the cache.
+constexpr int kLinesAtOnce = 32;
 /// The bytes of rows blurred on one thread, which take longer than handing them to another.
 constexpr int kLeastBytesAtOnce = 96 << 10;
 
@@ -80,6 +82,113 @@ Pixels pixelsAt(std::span<const quint32> row, std::size_t x) {
         std::memcpy(&pixels, &row[x], (row.size() - x) * kChannels);
     }
     return pixels;
+}
+
+/// Where a stretched pixel finds the first of the two that it mixes along one axis, and how much of the
+/// second, in parts of `kWeightTotal`: its centre lies that far between theirs.
+struct Sample {
+    int first;
+    quint16 weight;
+};
+
+Sample sampleOf(int position, int scale) {
+    // The centre of the stretched pixel, from the centre of the image's first pixel, in halves of the pixels
+    // that it is stretched to.
+    const int twice = 2 * position + 1 - scale;
+    const int step = 2 * scale;
+    const int first = twice >= 0 ? twice / step : -((step - 1 - twice) / step);
+    const int fraction = twice - first * step;
+    return {first,
+            static_cast<quint16>(std::min((fraction * kWeightTotal + scale) / step, kWeightTotal - 1))};
+}
+
+// Stretching goes eight pixels at a time, as sixteen pairs of bytes: the widest vectors of processors that
+// have them, and two of the narrower ones elsewhere.
+constexpr int kWidePixels = 8;
+using Pairs = quint16 __attribute__((vector_size(kWidePixels * sizeof(QRgb))));
+
+// On x86 the lines of a stretch are compiled twice, and the processor's widest vectors picked as the program
+// loads.
+#if defined(__x86_64__) && defined(__linux__)
+#define OBLANTO_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define OBLANTO_WIDEST_VECTORS
+#endif
+
+// The vectors are wider than the processor's default where it has no wider ones, so they pass between
+// functions by reference.
+
+/// Up to eight pixels, as whole pairs; clear beyond `count`.
+void load(Pairs& pairs, const QRgb* pixels, int count = kWidePixels) {
+    pairs = Pairs{};
+    std::memcpy(&pairs, pixels, count * sizeof(QRgb));
+}
+
+/// Each byte of `a` mixed with that of `b`, `weight` of 256 parts of the latter.
+void mix(Pairs& a, const Pairs& b, const Pairs& weight) {
+    const Pairs rest = kWeightTotal - weight;
+    const Pairs low = (a & 0xFF) * rest + (b & 0xFF) * weight + kWeightTotal / 2;
+    const Pairs high = (a >> 8) * rest + (b >> 8) * weight + kWeightTotal / 2;
+    a = (low >> 8) | (high & 0xFF00);
+}
+
+/// Each byte times `alpha`, of 255.
+void fade(Pairs& pairs, const Pairs& alpha) {
+    const Pairs low = (pairs & 0xFF) * alpha + 0x80;
+    const Pairs high = (pairs >> 8) * alpha + 0x80;
+    pairs = ((low + (low >> 8)) >> 8) | ((high + (high >> 8)) & 0xFF00);
+}
+
+/// Premultiplied pixels laid over others, as Qt lays them.
+void layOver(Pairs& beneath, const Pairs& pixels) {
+    const Pairs alphas = pixels >> 8;
+    fade(beneath, 0xFF - __builtin_shufflevector(alphas, alphas, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13,
+                                                 15, 15));
+    beneath += pixels;
+}
+
+/// Mixes `width` pixels of `first` with those of `second`, each with its weight, given for both of its pairs.
+OBLANTO_WIDEST_VECTORS
+void mixAcross(const QRgb* first, const QRgb* second, const quint16* weights, QRgb* into, int width) {
+    for (int x = 0; x < width; x += kWidePixels) {
+        Pairs pixels;
+        Pairs others;
+        Pairs weight;
+        load(pixels, first + x);
+        load(others, second + x);
+        std::memcpy(&weight, weights + 2 * x, sizeof weight);
+        mix(pixels, others, weight);
+        std::memcpy(into + x, &pixels, sizeof pixels);
+    }
+}
+
+/// Lays `width` pixels, each mixed from `upper` and `lower` with `weight` and faded to `alpha` of 255, over
+/// those of `onto`.
+OBLANTO_WIDEST_VECTORS
+void mixDownOnto(const QRgb* upper, const QRgb* lower, quint16 weight, quint16 alpha, QRgb* onto, int width) {
+    const Pairs weights = Pairs{} + weight;
+    const Pairs alphas = Pairs{} + alpha;
+    for (int x = 0; x < width; x += kWidePixels) {
+        const int count = std::min(kWidePixels, width - x);
+        Pairs pixels;
+        Pairs others;
+        Pairs beneath;
+        load(pixels, upper + x);
+        load(others, lower + x);
+        mix(pixels, others, weights);
+        if (alpha != 0xFF) {
+            fade(pixels, alphas);
+        }
+        if (count == kWidePixels) {
+            load(beneath, onto + x);
+            layOver(beneath, pixels);
+            std::memcpy(onto + x, &beneath, sizeof beneath);
+        } else {
+            load(beneath, onto + x, count);
+            layOver(beneath, pixels);
+            std::memcpy(onto + x, &beneath, count * sizeof(QRgb));
+        }
+    }
 }
 
 /// A stretched pixel mixes its neighbours, so a tile is transparent only if this many pixels beyond it are.
@@ -168,6 +277,71 @@ QImage boxBlurred(const QImage& image, QSizeF box, int room) {
     };
     inParallel(blurred.height(), kLeastBytesAtOnce / length, blurRows);
     return blurred;
+}
+
+void stretchOnto(const QImage& image, int scale, QPoint corner, QImage& target, const QRegion& region,
+                 double opacity) {
+    const QRegion area = region & QRect(corner, image.size() * scale) & target.rect();
+    if (area.isEmpty()) {
+        return;
+    }
+    const QRect bounds = area.boundingRect();
+    const int width = bounds.width();
+    // Across, each column mixes two neighbouring pixels of a row with a weight of its own, the same in every
+    // row. A column takes its second pixel where the column `scale` to its right takes its first, so a row
+    // repeated as the columns take their first pixels holds both.
+    const int repeats = width + scale;
+    std::vector<int> firsts(repeats);
+    std::vector<quint16> weights(2 * std::size_t(width + kWidePixels));
+    for (int x = 0; x < repeats; ++x) {
+        const Sample sample = sampleOf(bounds.left() - corner.x() + x, scale);
+        firsts[x] = std::clamp(sample.first, 0, image.width() - 1);
+        if (x < width) {
+            weights[2 * x] = weights[2 * x + 1] = sample.weight;
+        }
+    }
+    std::vector<QRgb> repeated(repeats + kWidePixels);
+    const int stride = width + kWidePixels;
+    const auto mixRow = [&](int row, QRgb* into) {
+        const auto* pixels =
+            reinterpret_cast<const QRgb*>(image.constScanLine(std::clamp(row, 0, image.height() - 1)));
+        for (int x = 0; x < repeats; ++x) {
+            repeated[x] = pixels[firsts[x]];
+        }
+        mixAcross(repeated.data(), repeated.data() + scale, weights.data(), into, width);
+    };
+
+    // A band of lines at a time, so that the rows that they mix down from stay in the cache. Each row is
+    // mixed across once: a band keeps those that it shares with the one before it.
+    const auto alpha = static_cast<quint16>(qRound(std::clamp(opacity, 0.0, 1.0) * 0xFF));
+    std::vector<QRgb> across;
+    int acrossTop = 0;
+    int acrossRows = 0;
+    for (int firstLine = bounds.top(); firstLine <= bounds.bottom(); firstLine += kLinesAtOnce) {
+        const int lastLine = std::min(firstLine + kLinesAtOnce - 1, bounds.bottom());
+        const int top = sampleOf(firstLine - corner.y(), scale).first;
+        const int rows = sampleOf(lastLine - corner.y(), scale).first + 2 - top;
+        const int kept = std::clamp(acrossTop + acrossRows - top, 0, acrossRows);
+        if (kept > 0) {
+            std::memmove(across.data(), across.data() + std::size_t(acrossRows - kept) * stride,
+                         std::size_t(kept) * stride * sizeof(QRgb));
+        }
+        across.resize(std::size_t(rows) * stride);
+        for (int row = kept; row < rows; ++row) {
+            mixRow(top + row, &across[std::size_t(row) * stride]);
+        }
+        acrossTop = top;
+        acrossRows = rows;
+        for (const QRect& rect : area) {
+            for (int y = std::max(rect.top(), firstLine); y <= std::min(rect.bottom(), lastLine); ++y) {
+                const Sample sample = sampleOf(y - corner.y(), scale);
+                const QRgb* upper =
+                    &across[std::size_t(sample.first - top) * stride + (rect.left() - bounds.left())];
+                mixDownOnto(upper, upper + stride, sample.weight, alpha,
+                            reinterpret_cast<QRgb*>(target.scanLine(y)) + rect.left(), rect.width());
+            }
+        }
+    }
 }
 
 QRegion shownWhenStretched(const QImage& image, QPoint corner, int scale) {

@@ -16,6 +16,13 @@ namespace oblanto {
 /// channel is blurred by itself, so the alpha of a blurred image is the blurred alpha of the image.
 [[nodiscard]] QImage boxBlurred(const QImage& image, QSizeF box, int room = 0);
 
+/// Lays the premultiplied 32-bit `image`, stretched `scale` times from `corner` and faded to `opacity`, over
+/// the pixels of `target` in `region`, as Qt's smooth drawing would: each of its pixels mixes the four of
+/// `image` nearest its centre, and the image's edges go on beyond it. `target` is 32-bit, premultiplied or
+/// opaque.
+void stretchOnto(const QImage& image, int scale, QPoint corner, QImage& target, const QRegion& region,
+                 double opacity);
+
 /// Where the premultiplied 32-bit `image`, stretched `scale` times from `corner` with smoothing, is not
 /// transparent, in whole tiles. A stretched pixel is transparent where all that it mixes is, so beyond this
 /// region painting the image changes nothing.

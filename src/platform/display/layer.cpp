@@ -8,6 +8,7 @@
 
 #include "platform/display/blur.h"
 #include "platform/display/geometry.h"
+#include "platform/display/scaled_image.h"
 #include "platform/runtime/parallel.h"
 
 namespace oblanto {
@@ -154,16 +155,43 @@ QImage Layer::render(const ContentPainter& paintContent) const {
 void Layer::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Sheet& sheet : sheets_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, sheet.place.size() != sheet.image.size());
         if (sheet.shown) {
             painter.save();
             painter.setClipRegion(*sheet.shown, Qt::IntersectClip);
-            painter.drawImage(sheet.place, sheet.image);
+            paintSheet(painter, sheet);
             painter.restore();
         } else {
-            painter.drawImage(sheet.place, sheet.image);
+            paintSheet(painter, sheet);
         }
     }
+}
+
+void Layer::paintSheet(QPainter& painter, const Sheet& sheet) {
+    const QRect place = sheet.place.toRect();
+    const int scale = place.width() / std::max(sheet.image.width(), 1);
+    auto* const target =
+        painter.device()->devType() == QInternal::Image ? static_cast<QImage*>(painter.device()) : nullptr;
+    const QTransform& transform = painter.transform();
+    const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
+    // Stretched here, as Qt would stretch it, but on this thread: Qt shares a stretch among its threads, and
+    // waking them costs more than the stretch of a band of the screen, which then stays in this core's cache.
+    // Only onto an image that nothing else holds, laid over what is there, and under a clip whose region Qt
+    // gives exactly.
+    const bool here = scale > 1 && QRectF(place) == sheet.place &&
+                      place.size() == sheet.image.size() * scale && target && target->isDetached() &&
+                      (target->format() == QImage::Format_RGB32 ||
+                       target->format() == QImage::Format_ARGB32_Premultiplied) &&
+                      transform == translationBy(offset) &&
+                      painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                      !ClippedToPath::anywhere();
+    if (!here) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, sheet.place.size() != sheet.image.size());
+        painter.drawImage(sheet.place, sheet.image);
+        return;
+    }
+    const QRegion region = painter.hasClipping() ? painter.clipRegion() : QRegion(place);
+    stretchOnto(sheet.image, scale, place.topLeft() + offset, *target, region.translated(offset),
+                painter.opacity());
 }
 
 void Layer::applyFilters() {

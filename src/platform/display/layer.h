@@ -73,6 +73,7 @@ private:
     };
 
     [[nodiscard]] QImage render(const ContentPainter& paintContent) const;
+    static void paintSheet(QPainter& painter, const Sheet& sheet);
     void applyFilters();
     /// The content blurred, or its alpha alone, as a glow or a shadow needs no more.
     [[nodiscard]] Sheet blurred(QSizeF blur, bool alphaAlone = false);

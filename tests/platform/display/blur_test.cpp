@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "support/device_test.h"
+#include "support/pictures.h"
 
 namespace oblanto {
 namespace {
@@ -152,6 +153,35 @@ TEST_F(BlurTest, ALargeImageIsHalvedAndBlurredInEveryRow) {
         unlike += blurred.copy(0, y, blurred.width(), 1) != middle;
     }
     EXPECT_EQ(unlike, 0);
+}
+
+TEST_F(BlurTest, AStretchLaysWhatQtsSmoothDrawingLaysAndOnlyInItsRegion) {
+    const QImage image = noise({23, 17});
+    // A rect that cuts the stretched image, one beside it and one narrower than a vector of pixels.
+    const QRegion region = QRegion(10, 5, 200, 120) + QRegion(40, 150, 37, 60) + QRegion(250, 0, 3, 260);
+    // Beneath, opaque or of every alpha.
+    for (const QImage& beneath : {ground(), noise(ground().size())}) {
+        for (const int scale : {2, 4, 16}) {
+            for (const QPoint corner : {QPoint(0, 0), QPoint(-13, 7), QPoint(5, -30)}) {
+                for (const double opacity : {1.0, 0.6}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << beneath.format() << " beneath, " << scale << " times from " << corner.x()
+                                 << ", " << corner.y() << ", opacity " << opacity);
+                    QImage ours = beneath;
+                    stretchOnto(image, scale, corner, ours, region, opacity);
+                    QImage theirs = beneath;
+                    QPainter painter(&theirs);
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.setClipRegion(region);
+                    painter.setOpacity(opacity);
+                    painter.drawImage(QRectF(QRect(corner, image.size() * scale)), image);
+                    painter.end();
+                    // Qt mixes with weights of less precision, and rounds otherwise.
+                    EXPECT_LE(largestDifference(ours, theirs), 4);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BlurTest, AStretchedImageChangesNothingBeyondWhereItIsShown) {
