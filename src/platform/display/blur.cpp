@@ -92,14 +92,11 @@ struct Sample {
 };
 
 Sample sampleOf(int position, int scale) {
-    // The centre of the stretched pixel, from the centre of the image's first pixel, in halves of the pixels
-    // that it is stretched to.
-    const int twice = 2 * position + 1 - scale;
-    const int step = 2 * scale;
-    const int first = twice >= 0 ? twice / step : -((step - 1 - twice) / step);
-    const int fraction = twice - first * step;
-    return {first,
-            static_cast<quint16>(std::min((fraction * kWeightTotal + scale) / step, kWeightTotal - 1))};
+    // As Qt's smooth drawing finds it: the centre of the stretched pixel, from the centre of the image's
+    // first pixel less a 256th of a pixel, in 65536ths of the image's pixels.
+    constexpr int kParts = 1 << 16;
+    const qint64 centre = (2 * qint64{position} + 1) * (kParts / 2) / scale - kParts / 2 - kParts / 256;
+    return {static_cast<int>(centre >> 16), static_cast<quint16>((centre & (kParts - 1)) >> 8)};
 }
 
 // Stretching goes eight pixels at a time, as sixteen pairs of bytes: the widest vectors of processors that
@@ -118,25 +115,31 @@ using Pairs = quint16 __attribute__((vector_size(kWidePixels * sizeof(QRgb))));
 // The vectors are wider than the processor's default where it has no wider ones, so they pass between
 // functions by reference.
 
-/// Up to eight pixels, as whole pairs; clear beyond `count`.
-void load(Pairs& pairs, const QRgb* pixels, int count = kWidePixels) {
+/// Eight pixels, as whole pairs.
+void load(Pairs& pairs, const QRgb* pixels) {
+    std::memcpy(&pairs, pixels, sizeof pairs);
+}
+
+/// Fewer than eight pixels, as whole pairs; clear beyond `count`.
+void loadPart(Pairs& pairs, const QRgb* pixels, int count) {
     pairs = Pairs{};
     std::memcpy(&pairs, pixels, count * sizeof(QRgb));
 }
 
-/// Each byte of `a` mixed with that of `b`, `weight` of 256 parts of the latter.
+/// Each byte of `a` mixed with that of `b`, `weight` of 256 parts of the latter, dropping what falls short of
+/// a level, as Qt's smooth drawing does.
 void mix(Pairs& a, const Pairs& b, const Pairs& weight) {
     const Pairs rest = kWeightTotal - weight;
-    const Pairs low = (a & 0xFF) * rest + (b & 0xFF) * weight + kWeightTotal / 2;
-    const Pairs high = (a >> 8) * rest + (b >> 8) * weight + kWeightTotal / 2;
+    const Pairs low = (a & 0xFF) * rest + (b & 0xFF) * weight;
+    const Pairs high = (a >> 8) * rest + (b >> 8) * weight;
     a = (low >> 8) | (high & 0xFF00);
 }
 
-/// Each byte times `alpha`, of 255.
+/// Each byte times `alpha`, of 255, rounded as Qt rounds it.
 void fade(Pairs& pairs, const Pairs& alpha) {
-    const Pairs low = (pairs & 0xFF) * alpha + 0x80;
-    const Pairs high = (pairs >> 8) * alpha + 0x80;
-    pairs = ((low + (low >> 8)) >> 8) | ((high + (high >> 8)) & 0xFF00);
+    const Pairs low = (pairs & 0xFF) * alpha;
+    const Pairs high = (pairs >> 8) * alpha;
+    pairs = ((low + (low >> 8) + 0x80) >> 8) | ((high + (high >> 8) + 0x80) & 0xFF00);
 }
 
 /// Premultiplied pixels laid over others, as Qt lays them.
@@ -147,47 +150,59 @@ void layOver(Pairs& beneath, const Pairs& pixels) {
     beneath += pixels;
 }
 
-/// Mixes `width` pixels of `first` with those of `second`, each with its weight, given for both of its pairs.
+/// Mixes `width` pixels of `upper` with those of `lower`, all with `weight`.
 OBLANTO_WIDEST_VECTORS
-void mixAcross(const QRgb* first, const QRgb* second, const quint16* weights, QRgb* into, int width) {
-    for (int x = 0; x < width; x += kWidePixels) {
-        Pairs pixels;
-        Pairs others;
-        Pairs weight;
+void mixDown(const QRgb* upper, const QRgb* lower, quint16 weight, QRgb* into, int width) {
+    const Pairs weights = Pairs{} + weight;
+    Pairs pixels;
+    Pairs others;
+    int x = 0;
+    for (; x + kWidePixels <= width; x += kWidePixels) {
+        load(pixels, upper + x);
+        load(others, lower + x);
+        mix(pixels, others, weights);
+        std::memcpy(into + x, &pixels, sizeof pixels);
+    }
+    if (x < width) {
+        loadPart(pixels, upper + x, width - x);
+        loadPart(others, lower + x, width - x);
+        mix(pixels, others, weights);
+        std::memcpy(into + x, &pixels, (width - x) * sizeof(QRgb));
+    }
+}
+
+/// Lays `width` pixels, each mixed from `first` and `second` with its weight, given for both of its pairs,
+/// and faded to `alpha` of 255, over those of `onto`. `first`, `second` and `weights` go on for a vector
+/// beyond.
+OBLANTO_WIDEST_VECTORS
+void mixAcrossOnto(const QRgb* first, const QRgb* second, const quint16* weights, quint16 alpha, QRgb* onto,
+                   int width) {
+    const Pairs alphas = Pairs{} + alpha;
+    Pairs pixels;
+    Pairs others;
+    Pairs weight;
+    Pairs beneath;
+    const auto mixAt = [&](int x) {
         load(pixels, first + x);
         load(others, second + x);
         std::memcpy(&weight, weights + 2 * x, sizeof weight);
         mix(pixels, others, weight);
-        std::memcpy(into + x, &pixels, sizeof pixels);
-    }
-}
-
-/// Lays `width` pixels, each mixed from `upper` and `lower` with `weight` and faded to `alpha` of 255, over
-/// those of `onto`.
-OBLANTO_WIDEST_VECTORS
-void mixDownOnto(const QRgb* upper, const QRgb* lower, quint16 weight, quint16 alpha, QRgb* onto, int width) {
-    const Pairs weights = Pairs{} + weight;
-    const Pairs alphas = Pairs{} + alpha;
-    for (int x = 0; x < width; x += kWidePixels) {
-        const int count = std::min(kWidePixels, width - x);
-        Pairs pixels;
-        Pairs others;
-        Pairs beneath;
-        load(pixels, upper + x);
-        load(others, lower + x);
-        mix(pixels, others, weights);
         if (alpha != 0xFF) {
             fade(pixels, alphas);
         }
-        if (count == kWidePixels) {
-            load(beneath, onto + x);
-            layOver(beneath, pixels);
-            std::memcpy(onto + x, &beneath, sizeof beneath);
-        } else {
-            load(beneath, onto + x, count);
-            layOver(beneath, pixels);
-            std::memcpy(onto + x, &beneath, count * sizeof(QRgb));
-        }
+    };
+    int x = 0;
+    for (; x + kWidePixels <= width; x += kWidePixels) {
+        mixAt(x);
+        load(beneath, onto + x);
+        layOver(beneath, pixels);
+        std::memcpy(onto + x, &beneath, sizeof beneath);
+    }
+    if (x < width) {
+        mixAt(x);
+        loadPart(beneath, onto + x, width - x);
+        layOver(beneath, pixels);
+        std::memcpy(onto + x, &beneath, (width - x) * sizeof(QRgb));
     }
 }
 
@@ -287,9 +302,11 @@ void stretchOnto(const QImage& image, int scale, QPoint corner, QImage& target, 
     }
     const QRect bounds = area.boundingRect();
     const int width = bounds.width();
-    // Across, each column mixes two neighbouring pixels of a row with a weight of its own, the same in every
-    // row. A column takes its second pixel where the column `scale` to its right takes its first, so a row
-    // repeated as the columns take their first pixels holds both.
+    // Each pixel mixes two rows of the image down, then the two columns of that across, as Qt mixes them.
+    // Across, each column mixes two neighbouring pixels with a weight of its own, the same in every line, and
+    // takes its second pixel where the column `scale` to its right takes its first. So the rows are repeated
+    // as the columns take their first pixels, once for all the lines that mix them; mixed down, a line of
+    // those holds both pixels for every column.
     const int repeats = width + scale;
     std::vector<int> firsts(repeats);
     std::vector<quint16> weights(2 * std::size_t(width + kWidePixels));
@@ -300,46 +317,57 @@ void stretchOnto(const QImage& image, int scale, QPoint corner, QImage& target, 
             weights[2 * x] = weights[2 * x + 1] = sample.weight;
         }
     }
-    std::vector<QRgb> repeated(repeats + kWidePixels);
-    const int stride = width + kWidePixels;
-    const auto mixRow = [&](int row, QRgb* into) {
+    const int stride = repeats + kWidePixels;
+    const auto repeatRow = [&](int row, QRgb* into) {
         const auto* pixels =
             reinterpret_cast<const QRgb*>(image.constScanLine(std::clamp(row, 0, image.height() - 1)));
         for (int x = 0; x < repeats; ++x) {
-            repeated[x] = pixels[firsts[x]];
+            into[x] = pixels[firsts[x]];
         }
-        mixAcross(repeated.data(), repeated.data() + scale, weights.data(), into, width);
     };
+    std::vector<QRgb> down(stride);
+    // As Qt fades a picture, for the same pixels.
+    const auto alpha =
+        static_cast<quint16>(0xFF * static_cast<int>(std::clamp(opacity, 0.0, 1.0) * 256) >> 8);
 
     // A band of lines at a time, so that the rows that they mix down from stay in the cache. Each row is
-    // mixed across once: a band keeps those that it shares with the one before it.
-    const auto alpha = static_cast<quint16>(qRound(std::clamp(opacity, 0.0, 1.0) * 0xFF));
-    std::vector<QRgb> across;
-    int acrossTop = 0;
-    int acrossRows = 0;
+    // repeated once: a band keeps those that it shares with the one before it.
+    std::vector<QRgb> rows;
+    int rowsTop = 0;
+    int rowCount = 0;
     for (int firstLine = bounds.top(); firstLine <= bounds.bottom(); firstLine += kLinesAtOnce) {
         const int lastLine = std::min(firstLine + kLinesAtOnce - 1, bounds.bottom());
         const int top = sampleOf(firstLine - corner.y(), scale).first;
-        const int rows = sampleOf(lastLine - corner.y(), scale).first + 2 - top;
-        const int kept = std::clamp(acrossTop + acrossRows - top, 0, acrossRows);
+        const int count = sampleOf(lastLine - corner.y(), scale).first + 2 - top;
+        const int kept = std::clamp(rowsTop + rowCount - top, 0, rowCount);
         if (kept > 0) {
-            std::memmove(across.data(), across.data() + std::size_t(acrossRows - kept) * stride,
+            std::memmove(rows.data(), rows.data() + std::size_t(rowCount - kept) * stride,
                          std::size_t(kept) * stride * sizeof(QRgb));
         }
-        across.resize(std::size_t(rows) * stride);
-        for (int row = kept; row < rows; ++row) {
-            mixRow(top + row, &across[std::size_t(row) * stride]);
+        rows.resize(std::size_t(count) * stride);
+        for (int row = kept; row < count; ++row) {
+            repeatRow(top + row, &rows[std::size_t(row) * stride]);
         }
-        acrossTop = top;
-        acrossRows = rows;
-        for (const QRect& rect : area) {
-            for (int y = std::max(rect.top(), firstLine); y <= std::min(rect.bottom(), lastLine); ++y) {
-                const Sample sample = sampleOf(y - corner.y(), scale);
-                const QRgb* upper =
-                    &across[std::size_t(sample.first - top) * stride + (rect.left() - bounds.left())];
-                mixDownOnto(upper, upper + stride, sample.weight, alpha,
-                            reinterpret_cast<QRgb*>(target.scanLine(y)) + rect.left(), rect.width());
+        rowsTop = top;
+        rowCount = count;
+        // The region's rects lie in bands of the same lines; those of a line share its mix down.
+        for (auto rect = area.begin(); rect != area.end();) {
+            auto end = rect;
+            while (end != area.end() && end->top() == rect->top()) {
+                ++end;
             }
+            for (int y = std::max(rect->top(), firstLine); y <= std::min(rect->bottom(), lastLine); ++y) {
+                const Sample sample = sampleOf(y - corner.y(), scale);
+                const QRgb* upper = &rows[std::size_t(sample.first - top) * stride];
+                mixDown(upper, upper + stride, sample.weight, down.data(), repeats);
+                auto* const line = reinterpret_cast<QRgb*>(target.scanLine(y));
+                for (auto each = rect; each != end; ++each) {
+                    const int from = each->left() - bounds.left();
+                    mixAcrossOnto(&down[from], &down[from + scale], &weights[2 * std::size_t(from)], alpha,
+                                  line + each->left(), each->width());
+                }
+            }
+            rect = end;
         }
     }
 }

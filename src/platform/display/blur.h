@@ -17,9 +17,9 @@ namespace oblanto {
 [[nodiscard]] QImage boxBlurred(const QImage& image, QSizeF box, int room = 0);
 
 /// Lays the premultiplied 32-bit `image`, stretched `scale` times from `corner` and faded to `opacity`, over
-/// the pixels of `target` in `region`, as Qt's smooth drawing would: each of its pixels mixes the four of
-/// `image` nearest its centre, and the image's edges go on beyond it. `target` is 32-bit, premultiplied or
-/// opaque.
+/// the pixels of `target` in `region`, and lays there the same pixels as Qt's smooth drawing: each mixes the
+/// four of `image` nearest its centre, and the image's edges go on beyond it. `scale` is a power of two, and
+/// `target` 32-bit, premultiplied or opaque.
 void stretchOnto(const QImage& image, int scale, QPoint corner, QImage& target, const QRegion& region,
                  double opacity);
 

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "support/device_test.h"
-#include "support/pictures.h"
 
 namespace oblanto {
 namespace {
@@ -155,12 +154,14 @@ TEST_F(BlurTest, ALargeImageIsHalvedAndBlurredInEveryRow) {
     EXPECT_EQ(unlike, 0);
 }
 
-TEST_F(BlurTest, AStretchLaysWhatQtsSmoothDrawingLaysAndOnlyInItsRegion) {
+TEST_F(BlurTest, AStretchLaysThePixelsOfQtsSmoothDrawingAndOnlyInItsRegion) {
     const QImage image = noise({23, 17});
     // A rect that cuts the stretched image, one beside it and one narrower than a vector of pixels.
     const QRegion region = QRegion(10, 5, 200, 120) + QRegion(40, 150, 37, 60) + QRegion(250, 0, 3, 260);
-    // Beneath, opaque or of every alpha.
-    for (const QImage& beneath : {ground(), noise(ground().size())}) {
+    // Beneath, clear, opaque or of every alpha.
+    QImage clear(ground().size(), QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    for (const QImage& beneath : {clear, ground(), noise(ground().size())}) {
         for (const int scale : {2, 4, 16}) {
             for (const QPoint corner : {QPoint(0, 0), QPoint(-13, 7), QPoint(5, -30)}) {
                 for (const double opacity : {1.0, 0.6}) {
@@ -176,8 +177,7 @@ TEST_F(BlurTest, AStretchLaysWhatQtsSmoothDrawingLaysAndOnlyInItsRegion) {
                     painter.setOpacity(opacity);
                     painter.drawImage(QRectF(QRect(corner, image.size() * scale)), image);
                     painter.end();
-                    // Qt mixes with weights of less precision, and rounds otherwise.
-                    EXPECT_LE(largestDifference(ours, theirs), 4);
+                    EXPECT_TRUE(ours == theirs);
                 }
             }
         }
