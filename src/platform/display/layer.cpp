@@ -4,6 +4,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "platform/display/blur.h"
@@ -177,13 +178,13 @@ void Layer::paintSheet(QPainter& painter, const Sheet& sheet) {
     // waking them costs more than the stretch of a band of the screen, which then stays in this core's cache.
     // Only onto an image that nothing else holds, laid over what is there, and under a clip whose region Qt
     // gives exactly.
-    const bool here = scale > 1 && QRectF(place) == sheet.place &&
-                      place.size() == sheet.image.size() * scale && target && target->isDetached() &&
-                      (target->format() == QImage::Format_RGB32 ||
-                       target->format() == QImage::Format_ARGB32_Premultiplied) &&
-                      transform == translationBy(offset) &&
-                      painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                      !ClippedToPath::anywhere();
+    const bool here =
+        scale > 1 && std::has_single_bit(static_cast<unsigned>(scale)) && QRectF(place) == sheet.place &&
+        place.size() == sheet.image.size() * scale && target && target->isDetached() &&
+        (target->format() == QImage::Format_RGB32 ||
+         target->format() == QImage::Format_ARGB32_Premultiplied) &&
+        transform == translationBy(offset) &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver && !ClippedToPath::anywhere();
     if (!here) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, sheet.place.size() != sheet.image.size());
         painter.drawImage(sheet.place, sheet.image);
